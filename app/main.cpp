@@ -5,7 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    ui::preparePlatform();
+    if (!ui::preparePlatform())
+        return 1;
     QApplication qt(argc, argv);
     return app::run();
 }

@@ -8,6 +8,7 @@
 #include "ui/hints.h"
 #include "ui/layouterror.h"
 #include "ui/regional.h"
+#include "ui/singleinstance.h"
 #include "ui/systemtimesource.h"
 #include "ui/texts.h"
 
@@ -18,8 +19,18 @@
 
 namespace app {
 
+namespace {
+
+// How long start-up waits for the session bus to say whether the program
+// already runs.
+constexpr std::chrono::milliseconds busPatience{1000};
+
+} // namespace
+
 int run()
 {
+    // Asked first and answered while the windows are built.
+    ui::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
     try {
         ui::installFontSubstitutes();
         ui::installToolTipTimings();
@@ -39,6 +50,9 @@ int run()
         QObject::connect(
             &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
+        if (instance.role(busPatience) == ui::SingleInstance::Role::Second)
+            return 0;
+        QObject::connect(&instance, &ui::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
         Form1->show();
         return QApplication::exec();
     } catch (const ui::LayoutError& error) {

@@ -17,8 +17,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int clockTop = 37;
-constexpr int clockRightInset = 140; // the right edge sits 15 px in from the screen's
+constexpr int clockTop = 37;           // below the primary monitor's top
+constexpr int clockRightInset = 140;   // the right edge sits 15 px in from the monitor's
 
 } // namespace
 
@@ -58,8 +58,9 @@ TForm1::TForm1(const Services& services) : TForm(services, QStringLiteral("Form1
 
 void TForm1::FormCreate(TObject*)
 {
-    setTop(clockTop);
-    setLeft(services().desktop.primaryScreenSize().width() - clockRightInset);
+    const QRect primary = services().desktop.primaryScreenGeometry();
+    setTop(primary.y() + clockTop);
+    setLeft(primary.x() + primary.width() - clockRightInset);
 }
 
 // One reading of the clock gives the time, the date and the weekday, so the

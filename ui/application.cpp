@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -29,6 +30,7 @@ void TApplication::unregisterForm(TForm* form)
 {
     std::erase(forms_, form);
     std::erase(raised_, form);
+    std::erase(hiddenWithMain_, form);
 }
 
 void TApplication::noteRaised(TForm* form)
@@ -51,6 +53,30 @@ void TApplication::setActive(bool active)
         if ((*above)->visible())
             (*above)->keepOnTop(false);
     }
+}
+
+void TApplication::noteMinimized(TForm* form, bool minimized)
+{
+    if (form != mainForm() || minimized == mainMinimized_)
+        return;
+    mainMinimized_ = minimized;
+    if (minimized) {
+        // In the order they were raised, so that they come back stacked as they were.
+        std::vector<TForm*> shown = raised_;
+        for (TForm* other : forms_) {
+            if (std::find(shown.begin(), shown.end(), other) == shown.end())
+                shown.push_back(other);
+        }
+        for (TForm* other : shown) {
+            if (other != form && other->visible()) {
+                hiddenWithMain_.push_back(other);
+                other->hideWithMainForm();
+            }
+        }
+        return;
+    }
+    for (TForm* other : std::exchange(hiddenWithMain_, {}))
+        other->reappear();
 }
 
 void TApplication::terminate()

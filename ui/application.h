@@ -33,6 +33,10 @@ public:
     void noteRaised(TForm* form);
     void setActive(bool active);
 
+    // Minimising the main form hides every other shown form; restoring it
+    // shows again exactly those, where they were.
+    void noteMinimized(TForm* form, bool minimized);
+
     // Ends the program once control returns to the event loop.
     void terminate();
     bool isTerminated() const { return terminated_; }
@@ -60,6 +64,8 @@ private:
     QString title_;
     std::vector<TForm*> forms_;
     std::vector<TForm*> raised_;
+    std::vector<TForm*> hiddenWithMain_;
+    bool mainMinimized_ = false;
     bool terminated_ = false;
 };
 

@@ -1,25 +1,49 @@
 #pragma once
 
-#include <QSize>
+#include <QList>
+#include <QObject>
+#include <QRect>
 #include <QString>
+
+class QScreen;
 
 namespace ui {
 
-// The desktop the program runs on: its screen and its shell.
-class Desktop
+// The desktop the program runs on: its monitors and its shell.
+class Desktop : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~Desktop() = default;
-    virtual QSize primaryScreenSize() const = 0;
+    using QObject::QObject;
+
+    // The primary monitor's rectangle in screen coordinates; it need not
+    // start at (0, 0).
+    virtual QRect primaryScreenGeometry() const = 0;
+    // Every monitor's rectangle, the primary among them.
+    virtual QList<QRect> screenGeometries() const = 0;
     // Asks the desktop to open a web address in the user's browser.
     virtual void openUrl(const QString& address) = 0;
+
+signals:
+    // Monitors came, went or changed; sent once for a burst of changes.
+    void screensChanged();
 };
 
 class SystemDesktop final : public Desktop
 {
+    Q_OBJECT
 public:
-    QSize primaryScreenSize() const override;
+    explicit SystemDesktop(QObject* parent = nullptr);
+
+    QRect primaryScreenGeometry() const override;
+    QList<QRect> screenGeometries() const override;
     void openUrl(const QString& address) override;
+
+private:
+    void watch(QScreen* screen);
+    void noteChange();
+
+    bool changePending_ = false;
 };
 
 } // namespace ui

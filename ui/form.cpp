@@ -6,6 +6,8 @@
 #include "ui/layouterror.h"
 #include "ui/layoutloader.h"
 #include "ui/propertyvalue.h"
+#include "ui/screenfit.h"
+#include "ui/x11hints.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -32,6 +34,13 @@ protected:
         return QWidget::event(event);
     }
 
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            form_.application().noteMinimized(&form_, isMinimized());
+        QWidget::changeEvent(event);
+    }
+
     // The window manager's close button or shortcut closes the form as the
     // program's own commands do.
     void closeEvent(QCloseEvent* event) override
@@ -52,6 +61,7 @@ TForm::TForm(const Services& services, const QString& name, const QString& class
 {
     window_->setAttribute(Qt::WA_QuitOnClose, false);
     services_.application.registerForm(this);
+    connect(&services_.desktop, &Desktop::screensChanged, this, &TForm::keepOnScreen);
 }
 
 TForm::~TForm()
@@ -64,15 +74,34 @@ TForm::~TForm()
 void TForm::show()
 {
     placeOnFirstShow();
-    window_->show();
-    window_->raise();
+    reappear();
     window_->activateWindow();
     services_.application.noteRaised(this);
 }
 
+void TForm::reappear()
+{
+    if (window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    if (!window_->isVisible() && !isMainForm())
+        skipTaskbarAndPager(window_.get());
+    window_->show();
+    window_->raise();
+}
+
+void TForm::hideWithMainForm()
+{
+    window_->hide();
+}
+
+bool TForm::isMainForm() const
+{
+    return services_.application.mainForm() == this;
+}
+
 void TForm::close()
 {
-    if (services_.application.mainForm() == this) {
+    if (isMainForm()) {
         services_.application.terminate();
         return;
     }
@@ -108,6 +137,21 @@ void TForm::setAlphaBlend(bool on)
 {
     alphaBlend_ = on;
     window_->setWindowOpacity(on ? alphaBlendValue_ / 255.0 : 1.0);
+}
+
+void TForm::setHint(const QString& hint)
+{
+    hint_ = hint;
+    // Screen readers get the tooltip's text without waiting for a tooltip.
+    window_->setAccessibleDescription(hint);
+}
+
+void TForm::keepOnScreen()
+{
+    if (!shownBefore_)
+        return;
+    if (const auto moved = rescuedPosition(window_->geometry(), services_.desktop.screenGeometries()))
+        window_->move(*moved);
 }
 
 void TForm::setFocus()
@@ -193,7 +237,9 @@ void TForm::insertComponent(TComponent*)
 
 void TForm::loaded()
 {
-    Qt::WindowFlags flags = Qt::Window;
+    // The other windows are the main window's dialogs, so the desktop shows
+    // one entry for the program and minimises them with it.
+    Qt::WindowFlags flags = isMainForm() ? Qt::Window : Qt::Dialog;
     if (borderless_)
         flags |= Qt::FramelessWindowHint;
     if (stayOnTop_)
@@ -248,12 +294,8 @@ void TForm::placeOnFirstShow()
     if (shownBefore_)
         return;
     shownBefore_ = true;
-    if (centreOnFirstShow_) {
-        const QSize screen = services_.desktop.primaryScreenSize();
-        window_->move(std::max(0, (screen.width() - clientWidth_) / 2),
-                      std::max(0, (screen.height() - clientHeight_) / 2));
-    }
-    // One taskbar entry for the program: the other windows belong to the main one.
+    if (centreOnFirstShow_)
+        window_->move(centredIn(services_.desktop.primaryScreenGeometry(), QSize(clientWidth_, clientHeight_)));
     TForm* main = services_.application.mainForm();
     if (main && main != this) {
         main->window()->winId();

@@ -37,6 +37,12 @@ public:
     void show();
     void close();
     bool visible() const;
+    bool isMainForm() const;
+
+    // Minimising the main form takes the others with it: they are hidden
+    // and, once it is restored, shown again where they were, unactivated.
+    void hideWithMainForm();
+    void reappear();
 
     int top() const;
     int left() const;
@@ -48,7 +54,7 @@ public:
     int alphaBlendValue() const { return alphaBlendValue_; }
 
     QString hint() const { return hint_; }
-    void setHint(const QString& hint) { hint_ = hint; }
+    void setHint(const QString& hint);
     bool showHint() const { return showHint_; }
 
     QString caption() const { return caption_; }
@@ -136,6 +142,9 @@ private:
     void realign();
     void orderFocusChain();
     void placeOnFirstShow();
+    // After the monitors changed, brings a window that no longer lies
+    // wholly on one of them back onto the nearest.
+    void keepOnScreen();
 
     Services services_;
     QString className_;

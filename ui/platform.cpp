@@ -3,20 +3,30 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdio>
+
 namespace ui {
 
-void preparePlatform()
+bool preparePlatform()
 {
     // The windows are placed at absolute positions and kept on top, which
-    // Wayland does not let clients do: run through XWayland unless the user
+    // Wayland does not let clients do: run through Xwayland unless the user
     // picked a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fputs(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                           ? "velmora: no X display to show the clock on (DISPLAY is not set)\n"
+                           : "velmora: this Wayland session has no Xwayland; install the Debian package xwayland\n",
+                       stderr);
+            return false;
+        }
         qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     // The strips are tiny and repaint once a second; shared-memory images
     // would add an X completion event, and two wake-ups, to every repaint.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    return true;
 }
 
 } // namespace ui

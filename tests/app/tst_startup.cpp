@@ -26,27 +26,36 @@ private slots:
     void centresTheAboutWindowOnlyTheFirstTime();
     void everyWindowDragsByItsSurface_data();
     void everyWindowDragsByItsSurface();
+    void minimisesAndRestoresAsOne_data();
+    void minimisesAndRestoresAsOne();
+    void bringsWindowsBackWhenMonitorsChange_data();
+    void bringsWindowsBackWhenMonitorsChange();
 };
 
 void StartupTest::placesTheClock_data()
 {
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<int>("left");
-    QTest::newRow("1024 wide") << 1024 << 884;
-    QTest::newRow("1920 wide") << 1920 << 1780;
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("1024 wide") << QList<QRect>{{0, 0, 1024, 768}} << QPoint(884, 37);
+    QTest::newRow("1920 wide") << QList<QRect>{{0, 0, 1920, 1080}} << QPoint(1780, 37);
+    QTest::newRow("primary right of another monitor")
+        << QList<QRect>{{1024, 0, 1280, 800}, {0, 0, 1024, 768}} << QPoint(2164, 37);
+    QTest::newRow("primary below another monitor")
+        << QList<QRect>{{0, 768, 1280, 800}, {0, 0, 1024, 768}} << QPoint(1140, 805);
+    QTest::newRow("primary left of the origin")
+        << QList<QRect>{{-1280, 0, 1280, 1024}, {0, 0, 1920, 1080}} << QPoint(-140, 37);
 }
 
 void StartupTest::placesTheClock()
 {
-    QFETCH(int, screenWidth);
-    QFETCH(int, left);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QPoint, topLeft);
     FakeServices fake;
-    fake.desktop.screenSize = QSize(screenWidth, 768);
+    fake.desktop.screens = screens;
     app::WindowSet windows(fake.services);
-    QCOMPARE(Form1->left(), left);
-    QCOMPARE(Form1->top(), 37);
+    QCOMPARE(QPoint(Form1->left(), Form1->top()), topLeft);
     Form1->show();
-    QCOMPARE(Form1->window()->pos(), QPoint(left, 37));
+    QCOMPARE(Form1->window()->pos(), topLeft);
 }
 
 void StartupTest::createsFiveFramesWithOnlyTheClockShown_data()
@@ -90,18 +99,22 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
 
 void StartupTest::centresTheAboutWindowOnlyTheFirstTime_data()
 {
-    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QPoint>("centre");
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(358, 263);
-    QTest::newRow("screen smaller than the window") << QSize(200, 100) << QPoint(0, 0);
+    QTest::newRow("1024 x 768") << QList<QRect>{{0, 0, 1024, 768}} << QPoint(358, 263);
+    QTest::newRow("screen smaller than the window") << QList<QRect>{{0, 0, 200, 100}} << QPoint(0, 0);
+    QTest::newRow("primary right of another monitor")
+        << QList<QRect>{{1024, 0, 1280, 800}, {0, 0, 1024, 768}} << QPoint(1510, 279);
+    QTest::newRow("small primary away from the origin")
+        << QList<QRect>{{1024, 500, 300, 200}, {0, 0, 1024, 768}} << QPoint(1024, 500);
 }
 
 void StartupTest::centresTheAboutWindowOnlyTheFirstTime()
 {
-    QFETCH(QSize, screen);
+    QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, centre);
     FakeServices fake;
-    fake.desktop.screenSize = screen;
+    fake.desktop.screens = screens;
     app::WindowSet windows(fake.services);
     Form5->show();
     QCOMPARE(QPoint(Form5->left(), Form5->top()), centre);
@@ -145,6 +158,83 @@ void StartupTest::everyWindowDragsByItsSurface()
     pointer.moveTo(widget->mapToGlobal(grip) + QPoint(150, 80));
     pointer.release();
     QCOMPARE(QPoint(form->left(), form->top()), QPoint(250, 180));
+}
+
+void StartupTest::minimisesAndRestoresAsOne_data()
+{
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("restoredByShow");
+    QTest::newRow("clock alone") << QList<int>{} << false;
+    QTest::newRow("timer only") << QList<int>{2} << false;
+    QTest::newRow("every window") << QList<int>{1, 2, 3, 4} << false;
+    QTest::newRow("restored by showing the clock") << QList<int>{1, 3} << true;
+}
+
+void StartupTest::minimisesAndRestoresAsOne()
+{
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, restoredByShow);
+    FakeServices fake;
+    app::WindowSet windows(fake.services);
+    const std::array<TForm*, 5> forms{Form1, Form2, Form3, Form4, Form5};
+    Form1->show();
+    for (const int index : shown) {
+        forms[index]->show();
+        forms[index]->setLeft(100 + 50 * index);
+        forms[index]->setTop(200 + 10 * index);
+    }
+
+    Form1->window()->setWindowState(Qt::WindowMinimized);
+    for (int index = 1; index < 5; ++index)
+        QVERIFY2(!forms[index]->visible(), qPrintable(forms[index]->name()));
+
+    if (restoredByShow)
+        Form1->show();
+    else
+        Form1->window()->setWindowState(Qt::WindowNoState);
+    QVERIFY(!Form1->window()->isMinimized());
+    for (int index = 1; index < 5; ++index) {
+        TForm* form = forms[index];
+        QCOMPARE(form->visible(), shown.contains(index));
+        if (form->visible()) {
+            QCOMPARE(QPoint(form->left(), form->top()), QPoint(100 + 50 * index, 200 + 10 * index));
+            QVERIFY(!form->window()->isMinimized());
+        }
+    }
+}
+
+void StartupTest::bringsWindowsBackWhenMonitorsChange_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("placed");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QPoint>("after");
+
+    // Two monitors, the primary on the right; then the right one is unplugged.
+    QTest::newRow("clock on the unplugged monitor") << 0 << QPoint(2164, 37) << true << QPoint(899, 37);
+    QTest::newRow("about window on the unplugged monitor") << 4 << QPoint(1500, 300) << true << QPoint(717, 300);
+    QTest::newRow("stopwatch across both monitors") << 3 << QPoint(950, 87) << true << QPoint(899, 87);
+    QTest::newRow("timer wholly on the remaining monitor") << 2 << QPoint(500, 66) << true << QPoint(500, 66);
+    QTest::newRow("calendar hidden since start-up") << 1 << QPoint(2161, 114) << false << QPoint(2161, 114);
+}
+
+void StartupTest::bringsWindowsBackWhenMonitorsChange()
+{
+    QFETCH(int, index);
+    QFETCH(QPoint, placed);
+    QFETCH(bool, shownBefore);
+    QFETCH(QPoint, after);
+    FakeServices fake;
+    fake.desktop.screens = {{1024, 0, 1280, 800}, {0, 0, 1024, 768}};
+    app::WindowSet windows(fake.services);
+    TForm* form = std::array<TForm*, 5>{Form1, Form2, Form3, Form4, Form5}[index];
+    if (shownBefore)
+        form->show();
+    form->setLeft(placed.x());
+    form->setTop(placed.y());
+
+    fake.desktop.setScreens({{0, 0, 1024, 768}});
+    QCOMPARE(QPoint(form->left(), form->top()), after);
 }
 
 QTEST_MAIN(StartupTest)

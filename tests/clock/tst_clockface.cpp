@@ -1,6 +1,7 @@
 #include "clock/Unit1.h"
 #include "support/fakeservices.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -77,6 +78,11 @@ void ClockFaceTest::tooltipNamesTodayAndWeekday()
     fake.time.advance(milliseconds(1000));
     QCOMPARE(form.hint(), hint);
     QCOMPARE(form.Label1->caption(), caption);
+    // A screen reader hears the time as the face's name and the date as the window's description.
+    QCOMPARE(form.window()->accessibleDescription(), hint);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(face(form));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
 }
 
 void ClockFaceTest::followsRegionalChangesAtTheNextTick()

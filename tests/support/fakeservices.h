@@ -15,13 +15,22 @@ public:
     ui::RegionalSettings settings;
 };
 
+// Monitors as the test lays them out; the first is the primary.
 class FakeDesktop final : public ui::Desktop
 {
 public:
-    QSize primaryScreenSize() const override { return screenSize; }
+    QRect primaryScreenGeometry() const override { return screens.value(0); }
+    QList<QRect> screenGeometries() const override { return screens; }
     void openUrl(const QString& address) override { openedUrls << address; }
 
-    QSize screenSize{1024, 768};
+    // Lays the monitors out anew and says so, as a plugged or unplugged one would.
+    void setScreens(const QList<QRect>& layout)
+    {
+        screens = layout;
+        emit screensChanged();
+    }
+
+    QList<QRect> screens{QRect(0, 0, 1024, 768)};
     QStringList openedUrls;
 };
 
