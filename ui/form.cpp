@@ -74,12 +74,23 @@ TForm::~TForm()
 void TForm::show()
 {
     placeOnFirstShow();
-    reappear();
+    map();
     window_->activateWindow();
     services_.application.noteRaised(this);
 }
 
 void TForm::reappear()
+{
+    // Back with the main form, which keeps the focus. (The widget attribute
+    // for this reaches the native window only when it is first made.)
+    window_->winId();
+    QWindow* handle = window_->windowHandle();
+    handle->setProperty("_q_showWithoutActivating", true);
+    map();
+    handle->setProperty("_q_showWithoutActivating", QVariant());
+}
+
+void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

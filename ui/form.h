@@ -142,6 +142,8 @@ private:
     void realign();
     void orderFocusChain();
     void placeOnFirstShow();
+    // Shows the window, restored if it was minimised, and raises it.
+    void map();
     // After the monitors changed, brings a window that no longer lies
     // wholly on one of them back onto the nearest.
     void keepOnScreen();

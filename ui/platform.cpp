@@ -1,8 +1,11 @@
 #include "ui/platform.h"
 
+#include "ui/sessionbus.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstdio>
 
 namespace ui {
@@ -26,6 +29,7 @@ bool preparePlatform()
     // would add an X completion event, and two wake-ups, to every repaint.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    settleSessionBus(std::chrono::milliseconds(1000));
     return true;
 }
 

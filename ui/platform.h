@@ -2,7 +2,8 @@
 
 namespace ui {
 
-// Settles the windowing platform before Qt starts. Returns false, having
+// Settles the windowing platform and the session bus before Qt starts.
+// Returns false, having
 // said why on standard error in one line, when there is no X display to
 // show the windows on.
 bool preparePlatform();

@@ -98,12 +98,13 @@ process_gone() { ! process_running "$1"; }
 
 # --- The display -----------------------------------------------------------
 
-# Starts Xvfb on the first free display from :93 up and exports DISPLAY.
+# Starts Xvfb on the first free display from :93 up and exports DISPLAY;
+# E2E_SCREEN sets its size (default 1024x768x24).
 start_xvfb() {
     local n
     for ((n = 93; n < 140; n++)); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         E2E_PIDS+=("$XVFB_PID")
         export DISPLAY=":$n"
