@@ -175,4 +175,15 @@ check "with no session bus the program simply starts" starts_without "unix:path=
 check "with a session bus that never answers the program starts within a second" \
     starts_without "unix:path=$E2E_TMP/silent-bus"
 
+# --- A Wayland session without Xwayland ----------------------------------------
+
+says_xwayland_is_missing() {
+    local output status
+    output=$(env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=velmora-test timeout 5 "$program" 2>&1)
+    status=$?
+    ((status == 1)) && [[ $output == *"install the Debian package xwayland" && $output != *$'\n'* ]] ||
+        { note "status $status, output: $output"; return 1; }
+}
+check "without Xwayland a Wayland session gets one line naming the package" says_xwayland_is_missing
+
 finish
