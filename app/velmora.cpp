@@ -35,6 +35,8 @@ int run()
         ui::installFontSubstitutes();
         ui::installToolTipTimings();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
+        // Lets a Wayland shell pair the windows with the installed desktop entry.
+        QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
         ui::TApplication application;
         application.setTitle(
