@@ -2,7 +2,10 @@
 # The Debian package, checked without installing it: its control fields and
 # file list, its desktop entry and metadata as the validators see them,
 # lintian, and the program unpacked from it on a private X desktop.
-# shellcheck source=../e2e/lib.sh
+#
+# The checks' helpers run through check, which shellcheck cannot follow.
+# shellcheck disable=SC2317
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -30,10 +33,11 @@ field_is() {
 }
 # field_lists FIELD NAME...: each NAME is one of the field's packages.
 field_lists() {
-    local name value=", $(field "$1"),"
+    local name value
+    value=", $(field "$1"),"
     shift
     for name; do
-        [[ $value =~ ,\ *$name[\ ,] ]] || { note "no $name in '${value:2:-1}'"; return 1; }
+        [[ $value =~ ,\ *${name}[\ ,] ]] || { note "no $name in '${value:2:-1}'"; return 1; }
     done
 }
 # The about window's title carries the same version as the package.
@@ -83,18 +87,25 @@ icons_sized() {
     cmp -s "$root/usr/share/icons/hicolor/32x32/apps/$id.png" "$source_dir/resources/velmora.png"
 }
 
-check "the application id is reverse-DNS" eval '[[ $id =~ ^[a-z0-9]+(\.[A-Za-z0-9]+){2,}$ ]]'
+reverse_dns() { [[ $id =~ ^[a-z0-9]+(\.[A-Za-z0-9]+){2,}$ ]]; }
+
+check "the application id is reverse-DNS" reverse_dns
 check "it holds the program, entry, metadata, icons, manual and copyright, with modes 0755 and 0644" files_as_expected
 check "the icons have their sizes" icons_sized
 
 # --- Validators --------------------------------------------------------------
 
 silent() {
-    local out
-    out=$("$@" 2>&1) && [[ -z $out ]] || { note "$* said:"; printf '%s\n' "$out" | sed 's/^/#   /'; return 1; }
+    local out status=0
+    out=$("$@" 2>&1) || status=$?
+    ((status == 0)) && [[ -z $out ]] && return 0
+    note "$* said (status $status):"
+    printf '%s\n' "$out" | sed 's/^/#   /'
+    return 1
 }
 validates() { "$@" >"$E2E_TMP/validate.log" 2>&1 || { sed 's/^/#   /' "$E2E_TMP/validate.log"; return 1; }; }
 entry_key() { sed -n "s/^$1=//p" "$entry"; }
+starts_velmora_with_its_icon() { [[ $(entry_key Exec) == velmora && $(entry_key Icon) == "$id" ]]; }
 lintian_errors() {
     lintian "$deb" >"$E2E_TMP/lintian.log" 2>&1
     sed 's/^/#   lintian: /' "$E2E_TMP/lintian.log"
@@ -102,8 +113,7 @@ lintian_errors() {
 }
 
 check "desktop-file-validate says nothing of the entry" silent desktop-file-validate "$entry"
-check "the entry starts velmora with the application's icon" \
-    eval '[[ $(entry_key Exec) == velmora && $(entry_key Icon) == "$id" ]]'
+check "the entry starts velmora with the application's icon" starts_velmora_with_its_icon
 check "appstreamcli validates the metadata" \
     validates appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
 check "lintian finds no errors" lintian_errors
