@@ -122,6 +122,9 @@ check "lintian finds no errors" lintian_errors
 
 start_xvfb
 start_wm
+# No session bus: a clock already running in the caller's session would
+# otherwise take this start over, and it would end at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-bus"
 start_program "$root/usr/bin/velmora"
 clock=$(visible_windows "$APP_PID" | head -n 1)
 
