@@ -111,8 +111,8 @@ struct Peer {
         QDBusConnection::disconnectFromPeer(QStringLiteral("client"));
     }
 
-    Notification alarm{QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"),
-                       QStringLiteral("alarm-clock-elapsed")};
+    // No sound: the tests play none on the machine they run on.
+    Notification alarm{QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"), QString()};
     QDBusServer server;
     QDBusConnection client{QString()};
     StandInServer standIn;
@@ -181,6 +181,7 @@ void DBusNotificationsTest::asksTheCapabilitiesOnce()
 {
     Peer peer;
     peer.standIn.capabilities = {"actions", "body", "sound"};
+    peer.alarm.soundName = QStringLiteral("alarm-clock-elapsed");
     peer.notifications->post(peer.alarm);
     peer.notifications->post(peer.alarm);
     QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 2);
