@@ -40,6 +40,11 @@ DBusNotifications::DBusNotifications(const QString& applicationName, const QStri
                  SLOT(onNotificationClosed(uint, uint)));
     bus_.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
                  SLOT(onActionInvoked(uint, QString)));
+    // Only the server's name: the bus announces every program's coming and
+    // going, and those must not wake us.
+    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                 QStringLiteral("NameOwnerChanged"), {service}, QString(), this,
+                 SLOT(onServerChanged(QString, QString, QString)));
 }
 
 DBusNotifications::~DBusNotifications() = default;
@@ -179,6 +184,24 @@ void DBusNotifications::onNotificationClosed(uint serverId, uint)
     posted_.remove(id);
     sound_.cancel(quint32(id));
     emit closed(id);
+}
+
+// A server that went away took our notifications with it; its successor
+// knows nothing of their numbers, and may or may not play sounds.
+void DBusNotifications::onServerChanged(const QString& name, const QString&, const QString&)
+{
+    if (name != service)
+        return;
+    serverPlaysSound_.reset();
+    QList<Id> gone;
+    for (auto posted = posted_.cbegin(); posted != posted_.cend(); ++posted) {
+        if (posted->serverId != 0)
+            gone << posted.key();
+    }
+    for (Id id : gone) {
+        posted_.remove(id);
+        emit closed(id);
+    }
 }
 
 void DBusNotifications::onActionInvoked(uint serverId, const QString& action)

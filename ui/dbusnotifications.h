@@ -18,7 +18,7 @@ namespace ui {
 // Notifications through the desktop's org.freedesktop.Notifications service.
 // Every call is asynchronous, so a slow, silent or missing server never holds
 // up the user-interface thread. The server's capabilities are asked once, at
-// the first notification, and kept. A server that plays sounds itself gets
+// the first notification, and kept while the same server runs. A server that plays sounds itself gets
 // the sound's name; otherwise the sound plays here and the server is asked
 // to stay quiet.
 class DBusNotifications final : public Notifications
@@ -38,6 +38,7 @@ public:
 private slots:
     void onNotificationClosed(uint serverId, uint reason);
     void onActionInvoked(uint serverId, const QString& action);
+    void onServerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
     // A notification from post() until it is gone.

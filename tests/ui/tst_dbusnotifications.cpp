@@ -135,6 +135,7 @@ private slots:
     void asksTheCapabilitiesOnce();
     void reportsClicksAndDismissals();
     void withdrawsWhatIsOnScreen();
+    void aNewServerKnowsNothingOfTheOldOnes();
     void withdrawsOneTheServerHasNotAnsweredYet();
     void withdrawnBeforeTheCapabilitiesAreKnownItIsNeverSent();
     void anErrorReplyLosesItQuietly();
@@ -231,6 +232,35 @@ void DBusNotificationsTest::withdrawsWhatIsOnScreen()
     QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{serverId});
     peer.settle(); // the server's NotificationClosed
     QVERIFY(closed.isEmpty());
+}
+
+void DBusNotificationsTest::aNewServerKnowsNothingOfTheOldOnes()
+{
+    Peer peer;
+    QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
+    const Notifications::Id id = peer.notifications->post(peer.alarm);
+    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    peer.settle();
+
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    QDBusMessage otherProgram = QDBusMessage::createSignal("/org/freedesktop/DBus", bus, "NameOwnerChanged");
+    otherProgram << QStringLiteral("org.example.Other") << QStringLiteral(":1.4") << QString();
+    peer.standIn.connection.send(otherProgram);
+    peer.settle();
+    QVERIFY(closed.isEmpty());
+
+    QDBusMessage newServer = QDBusMessage::createSignal("/org/freedesktop/DBus", bus, "NameOwnerChanged");
+    newServer << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral(":1.5") << QStringLiteral(":1.9");
+    peer.standIn.connection.send(newServer);
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
+    // Its number may now be another program's: it is not closed.
+    peer.notifications->withdraw(id);
+    // The new server's capabilities are asked anew.
+    peer.notifications->post(peer.alarm);
+    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 2);
+    QCOMPARE(peer.standIn.callsOf("GetCapabilities").size(), 2);
+    QVERIFY(peer.standIn.callsOf("CloseNotification").isEmpty());
 }
 
 void DBusNotificationsTest::withdrawsOneTheServerHasNotAnsweredYet()
