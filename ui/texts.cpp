@@ -85,7 +85,7 @@ QString layoutCaption(const QString& layoutName, const QString& componentName)
     const LayoutObject layout = parseLayout(file, readResource(QStringLiteral(":/") + file));
     const LayoutObject* component = findObject(layout, componentName);
     if (!component)
-        throw LayoutError(file, 0, componentName, QStringLiteral("no such component"));
+        throw LayoutError(file, layout.line, componentName, QStringLiteral("no such component"));
     for (const LayoutProperty& property : component->properties) {
         if (property.name != u"Caption")
             continue;

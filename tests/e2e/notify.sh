@@ -74,11 +74,12 @@ start_one_minute() {
 check "one minute can be started from the strip's menu" start_one_minute
 started=$(now_ms)
 
-read -r x y w h < <(window_geometry "$timer")
-drag_pointer $((x + w / 2)) $((y + h / 2)) 300 400
+drag_pointer $((884 + 125 / 2)) $((66 + 25 / 2)) 300 400
+strip_moved() { [[ $(window_geometry "$timer") != "884 66 125 25" ]]; }
+check "the strip is dragged away from below the clock" wait_until 3 strip_moved
 active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 xdotool windowactivate "$clock"
-check "the strip is moved away, the clock active" wait_until 3 active_is "$clock"
+check "the clock is the active window" wait_until 3 active_is "$clock"
 
 check "nothing is notified while the countdown runs" call_count_is Notify 0
 
@@ -100,13 +101,14 @@ check "not before the minute is over" test "$elapsed" -ge 59000
 notify_call=$(calls_of Notify)
 note "Notify call: $notify_call"
 has() { [[ $notify_call == *"$1"* ]] || { note "missing: $1"; return 1; }; }
+lacks() { [[ $notify_call != *"$1"* ]] || { note "present: $1"; return 1; }; }
 check "from the application, with its icon" has "[<'Velmora'>, <uint32 0>, <'example.velmora.Velmora'>,"
 check "summary and body say the duration that ended" has "<'時間です!!'>, <'1分'>,"
-check "its click shows the timer" has "<['default', 'タイマー表示']>"
+check "its default action is the clock's command that shows the timer" has "<['default', 'タイマー表示']>"
 check "it is critical, so it stays" has "'urgency': <byte 0x02>"
 check "it names the desktop entry" has "'desktop-entry': <'example.velmora.Velmora'>"
 check "the server, which plays no sounds, is asked to stay quiet" has "'suppress-sound': <true>"
-check "no sound is asked of the server" bash -c '[[ $1 != *sound-name* ]]' _ "$notify_call"
+check "no sound is asked of the server" lacks "sound-name"
 check "it never expires" has ">}>, <0>])"
 check "the server's capabilities were asked once" call_count_is GetCapabilities 1
 sleep 2
@@ -114,6 +116,7 @@ check "the end notifies once" call_count_is Notify 1
 
 # --- The user clicks it -------------------------------------------------------
 
+# The stand-in numbers its first notification 1.
 server EmitSignal org.freedesktop.Notifications ActionInvoked us "[<uint32 1>, <'default'>]" >/dev/null
 check "the click shows the strip below the clock" wait_until 5 window_with_geometry "$APP_PID" "884 66 125 25"
 check "the strip is the active window" wait_until 3 active_is "$timer"
@@ -123,6 +126,7 @@ check "nothing is withdrawn yet" call_count_is CloseNotification 0
 
 check "a new minute can be started" start_one_minute
 check "picking it closes the notification" wait_until 5 call_count_is CloseNotification 1
-check "the one that was posted" bash -c '[[ $1 =~ \[\<(uint32\ )?1\>\] ]]' _ "$(calls_of CloseNotification)"
+closes_the_first() { [[ $(calls_of CloseNotification) =~ \[\<(uint32\ )?1\>\] ]]; }
+check "the one that was posted" closes_the_first
 
 finish
