@@ -3,6 +3,7 @@
 #include "app/windowset.h"
 #include "clock/Unit1.h"
 #include "ui/application.h"
+#include "ui/dbusnotifications.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/hints.h"
@@ -44,7 +45,8 @@ int run()
         ui::SystemTimeSource time;
         ui::SystemRegionalFormats regional;
         ui::SystemDesktop desktop;
-        const ui::Services services{time, regional, desktop, application};
+        ui::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
+        const ui::Services services{time, regional, desktop, application, notifications};
 
         WindowSet windows(services);
         // Not quit(): it first asks every window to close, and the forms

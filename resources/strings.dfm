@@ -11,5 +11,6 @@ object Strings: TStringTable
     '(土)')
   Farewell = 'Bye!Bye!'
   TimesUp = '時間です!!'
+  TimesUpSound = 'alarm-clock-elapsed'
   StopwatchReset = 'StopWatch'
 end

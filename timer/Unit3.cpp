@@ -1,9 +1,10 @@
 #include "timer/Unit3.h"
 
+#include "clock/Unit1.h"
 #include "ui/texts.h"
 #include "ui/windowdrag.h"
 
-#include <array>
+#include <utility>
 
 using namespace ui;
 
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int tickInterval = 1000;
 
-// The duration items' handlers, for 1 to 30 minutes in order.
-constexpr std::array durationHandlers{
-    "N11Click",  "N21Click",  "N31Click",  "N41Click",    "N51Click",   "N61Click",   "N71Click",   "N81Click",
-    "N91Click",  "N101Click", "N111Click", "N121Click",   "N131Click",  "N141Click",  "N151Click",  "N161Click",
-    "N171Click", "N181Click", "N191Click", "N201Click",   "N211Click",  "N221Click",  "N231Click",  "N241Click",
-    "N251Click", "N261Click", "N27271Click", "N28s1Click", "N29t1Click", "N30u1Click",
+// The duration items, for 1 to 30 minutes in order; each one's handler is
+// its name followed by "Click".
+constexpr std::array<const char*, 30> durationItemNames{
+    "N11",  "N21",  "N31",  "N41",    "N51",   "N61",   "N71",   "N81",   "N91",   "N101",
+    "N111", "N121", "N131", "N141",   "N151",  "N161",  "N171",  "N181",  "N191",  "N201",
+    "N211", "N221", "N231", "N241",   "N251",  "N261",  "N27271", "N28s1", "N29t1", "N30u1",
 };
 
 QString twoDigits(int value)
@@ -30,7 +31,10 @@ QString twoDigits(int value)
 
 TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3"), QStringLiteral("TForm3"))
 {
-    timesUp_ = StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("TimesUp"));
+    const StringTable strings = StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    timesUp_ = strings.string(QStringLiteral("TimesUp"));
+    timesUpSound_ = strings.string(QStringLiteral("TimesUpSound"));
+    showTimerCaption_ = layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label1"), Label1);
@@ -38,8 +42,11 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("PopupMenu1"), PopupMenu1);
     field(QStringLiteral("N2"), N2);
-    for (int minutes = 1; minutes <= int(durationHandlers.size()); ++minutes)
-        publish(QString::fromLatin1(durationHandlers[minutes - 1]), [this, minutes](TObject*) { pickDuration(minutes); });
+    for (int minutes = 1; minutes <= int(durationItemNames.size()); ++minutes) {
+        const QString name = QString::fromLatin1(durationItemNames[minutes - 1]);
+        field(name, durationItems_[minutes - 1]);
+        publish(name + QStringLiteral("Click"), [this, minutes](TObject*) { pickDuration(minutes); });
+    }
     publish(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
     publish(QStringLiteral("N2Click"), &TForm3::N2Click);
     publish(QStringLiteral("N3Click"), &TForm3::N3Click);
@@ -51,6 +58,15 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     // A reset brings back the strip as the layout first draws it.
     idleTitle_ = Label2->caption();
     idleCount_ = Label1->caption();
+
+    connect(&services.notifications, &Notifications::clicked, this, &TForm3::notificationClicked);
+    connect(&services.notifications, &Notifications::closed, this, &TForm3::notificationClosed);
+}
+
+// The end's notification goes with the program.
+TForm3::~TForm3()
+{
+    withdrawNotification();
 }
 
 void TForm3::startTicks()
@@ -64,6 +80,8 @@ void TForm3::startTicks()
 
 void TForm3::pickDuration(int minutes)
 {
+    withdrawNotification();
+    duration_ = durationItems_[minutes - 1]->caption();
     DisplayMinutes = minutes;
     RemainingSeconds = DisplayMinutes * 60;
     startTicks();
@@ -85,7 +103,33 @@ void TForm3::Timer1Timer(TObject*)
         Label2->setCaption(QString());
         Label1->setCaption(timesUp_);
         Label1->setFontColor(clYellow);
+        notifyTimesUp();
     }
+}
+
+void TForm3::notifyTimesUp()
+{
+    notification_ = services().notifications.post({timesUp_, duration_, showTimerCaption_, timesUpSound_});
+}
+
+void TForm3::withdrawNotification()
+{
+    if (notification_ != 0)
+        services().notifications.withdraw(std::exchange(notification_, 0));
+}
+
+// Shows the strip exactly as the clock's menu command does.
+void TForm3::notificationClicked(Notifications::Id id)
+{
+    if (id == notification_)
+        Form1->N2->click();
+}
+
+// The user dismissed it: there is nothing left to withdraw.
+void TForm3::notificationClosed(Notifications::Id id)
+{
+    if (id == notification_)
+        notification_ = 0;
 }
 
 // The check mark of N2 is the paused flag.
@@ -105,6 +149,7 @@ void TForm3::N2Click(TObject*)
 
 void TForm3::N3Click(TObject*)
 {
+    withdrawNotification();
     Timer1->setInterval(0);
     Label2->setFontColor(clBlack);
     Label2->setCaption(idleTitle_);
@@ -120,6 +165,7 @@ void TForm3::Label2DblClick(TObject* Sender)
 
 void TForm3::Close1Click(TObject*)
 {
+    withdrawNotification();
     Timer1->setInterval(0);
     close();
 }

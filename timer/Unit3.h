@@ -4,14 +4,19 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/menu.h"
+#include "ui/notifications.h"
 #include "ui/timer.h"
 
+#include <array>
+
 // The countdown timer strip: 1 to 30 minutes, counted down in minutes and
-// seconds, ending with a message in yellow.
+// seconds, ending with a message in yellow and a desktop notification, whose
+// click shows the strip as the clock's menu does.
 class TForm3 : public ui::TForm
 {
 public:
     explicit TForm3(const ui::Services& services);
+    ~TForm3() override;
 
     ui::TImage* Image1 = nullptr;
     ui::TLabel* Label1 = nullptr;
@@ -36,10 +41,23 @@ public:
 
 private:
     void startTicks();
+    void notifyTimesUp();
+    void withdrawNotification();
+    void notificationClicked(ui::Notifications::Id id);
+    void notificationClosed(ui::Notifications::Id id);
 
+    // The duration items, for 1 to 30 minutes in order.
+    std::array<ui::TMenuItem*, 30> durationItems_{};
     QString idleTitle_;
     QString idleCount_;
     QString timesUp_;
+    QString timesUpSound_;
+    // The clock's command that shows the strip, offered on the notification.
+    QString showTimerCaption_;
+    // The picked duration as its menu item writes it.
+    QString duration_;
+    // The end's notification while it may be on screen, else 0.
+    ui::Notifications::Id notification_ = 0;
     // Tick periods are counted from when the ticks started, on the uptime
     // clock, so a late tick takes off every second that really passed.
     ui::Milliseconds ticksStarted_{0};

@@ -104,6 +104,11 @@ void TMenuItem::triggered()
 {
     // Qt has already toggled a checkable action; put the mark back first.
     setChecked(checked_);
+    click();
+}
+
+void TMenuItem::click()
+{
     fire(OnClick);
 }
 

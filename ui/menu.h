@@ -46,6 +46,9 @@ public:
 
     QAction* action() const { return action_.get(); }
 
+    // Runs the item's handler as choosing it in the menu does.
+    void click();
+
     TNotifyEvent OnClick;
 
     void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;

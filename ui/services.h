@@ -3,6 +3,7 @@
 namespace ui {
 
 class Desktop;
+class Notifications;
 class RegionalFormats;
 class TApplication;
 class TimeSource;
@@ -13,6 +14,7 @@ struct Services {
     RegionalFormats& regional;
     Desktop& desktop;
     TApplication& application;
+    Notifications& notifications;
 };
 
 } // namespace ui

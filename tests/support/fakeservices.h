@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fakenotifications.h"
 #include "support/virtualtimesource.h"
 #include "ui/application.h"
 #include "ui/desktop.h"
@@ -42,6 +43,7 @@ struct FakeServices {
     VirtualTimeSource time;
     FixedRegionalFormats regional;
     FakeDesktop desktop;
+    FakeNotifications notifications;
     ui::TApplication application;
-    ui::Services services{time, regional, desktop, application};
+    ui::Services services{time, regional, desktop, application, notifications};
 };

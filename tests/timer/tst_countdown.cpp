@@ -1,8 +1,13 @@
 #include "app/windowset.h"
+#include "clock/Unit1.h"
 #include "support/fakeservices.h"
 #include "timer/Unit3.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+
+#include <optional>
 
 using namespace ui;
 using std::chrono::milliseconds;
@@ -11,7 +16,9 @@ namespace {
 
 // Plays steps such as "pick:3 wait:1000 N2 stall:5000" on the strip:
 // pick a duration, let time pass, let it pass with the program stalled,
-// use a menu command (N2, N3, Close1) or double-click the strip (dbl).
+// use a menu command (N2, N3, Close1) or double-click the strip (dbl); and
+// on the desktop's side: the notification server's replies come in (reply),
+// the user clicks or dismisses the notification (click, dismiss).
 void play(FakeServices& fake, TForm3& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
@@ -31,12 +38,27 @@ void play(FakeServices& fake, TForm3& form, const QString& steps)
             form.Close1Click(nullptr);
         else if (verb == u"dbl")
             form.Label2DblClick(nullptr);
+        else if (verb == u"reply")
+            fake.notifications.reply();
+        else if (verb == u"click")
+            fake.notifications.click();
+        else if (verb == u"dismiss")
+            fake.notifications.dismiss();
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
 }
 
+bool messageBoxShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return qobject_cast<const QMessageBox*>(window); });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FakeNotifications::Server)
 
 class CountdownTest : public QObject
 {
@@ -46,6 +68,11 @@ private slots:
     void countsDown();
     void picksThroughTheRealMenu();
     void goesOnWhileHidden();
+    void notifiesTheEnd_data();
+    void notifiesTheEnd();
+    void theNotificationSaysWhatEnded();
+    void aClickShowsTheStripBelowTheClock();
+    void theProgramsEndWithdrawsTheNotification();
 };
 
 void CountdownTest::countsDown_data()
@@ -149,6 +176,116 @@ void CountdownTest::goesOnWhileHidden()
     fake.time.advance(milliseconds(30'000));
     Form3->show();
     QCOMPARE(Form3->Label1->caption(), QStringLiteral("01:30"));
+}
+
+void CountdownTest::notifiesTheEnd_data()
+{
+    using Server = FakeNotifications::Server;
+    QTest::addColumn<Server>("server");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("posted");
+    QTest::addColumn<QList<quint64>>("withdrawn");
+    QTest::addColumn<int>("onScreen");
+    QTest::addColumn<QString>("count");
+
+    const QString timesUp = QStringLiteral("時間です!!");
+    QTest::newRow("the end of a run notifies once")
+        << Server::Shows << "pick:1 wait:65000" << 1 << QList<quint64>{} << 1 << timesUp;
+    QTest::newRow("nothing before the end") << Server::Shows << "pick:1 wait:59999" << 0 << QList<quint64>{} << 0
+                                            << "00:01";
+    QTest::newRow("a stall past the end notifies once")
+        << Server::Shows << "pick:1 wait:50000 stall:30000" << 1 << QList<quint64>{} << 1 << timesUp;
+    QTest::newRow("a pick mid-run posts nothing; the new end notifies")
+        << Server::Shows << "pick:2 wait:30000 pick:1 wait:60000" << 1 << QList<quint64>{} << 1 << timesUp;
+    QTest::newRow("a pick withdraws the last end's notification; the new end notifies")
+        << Server::Shows << "pick:1 wait:60000 pick:2 wait:120000" << 2 << QList<quint64>{1} << 1 << timesUp;
+    QTest::newRow("reset withdraws") << Server::Shows << "pick:1 wait:60000 N3" << 1 << QList<quint64>{1} << 0
+                                     << "00:00";
+    QTest::newRow("double-click withdraws") << Server::Shows << "pick:1 wait:60000 dbl" << 1 << QList<quint64>{1}
+                                            << 0 << "00:00";
+    QTest::newRow("ending the timer withdraws")
+        << Server::Shows << "pick:1 wait:60000 Close1" << 1 << QList<quint64>{1} << 0 << timesUp;
+    QTest::newRow("withdrawn once, however many gestures follow")
+        << Server::Shows << "pick:1 wait:60000 N3 dbl Close1 pick:1" << 1 << QList<quint64>{1} << 0 << "00:00";
+    QTest::newRow("pause after the end leaves it on screen")
+        << Server::Shows << "pick:1 wait:60000 N2 N2" << 1 << QList<quint64>{} << 1 << timesUp;
+    QTest::newRow("a paused, then reset countdown never notifies")
+        << Server::Shows << "pick:1 wait:1000 N2 wait:70000 N3 wait:70000" << 0 << QList<quint64>{} << 0 << "00:00";
+    QTest::newRow("one the user dismissed is not closed again")
+        << Server::Shows << "pick:1 wait:60000 dismiss N3 pick:1" << 1 << QList<quint64>{} << 0 << "00:00";
+    QTest::newRow("no server or an error reply: the strip ends as ever")
+        << Server::Fails << "pick:1 wait:60000 reply" << 1 << QList<quint64>{} << 0 << timesUp;
+    QTest::newRow("no server or an error reply: nothing is left to withdraw")
+        << Server::Fails << "pick:1 wait:60000 reply N3" << 1 << QList<quint64>{} << 0 << "00:00";
+    QTest::newRow("an error reply after the reset changes nothing")
+        << Server::Fails << "pick:1 wait:60000 N3 reply" << 1 << QList<quint64>{1} << 0 << "00:00";
+    QTest::newRow("a server that never answers is still asked to withdraw")
+        << Server::Silent << "pick:1 wait:60000 N3" << 1 << QList<quint64>{1} << 0 << "00:00";
+}
+
+void CountdownTest::notifiesTheEnd()
+{
+    QFETCH(FakeNotifications::Server, server);
+    QFETCH(QString, steps);
+    QFETCH(int, posted);
+    QFETCH(QList<quint64>, withdrawn);
+    QFETCH(int, onScreen);
+    QFETCH(QString, count);
+    FakeServices fake;
+    fake.notifications.server = server;
+    TForm3 form(fake.services);
+    play(fake, form, steps);
+    QCOMPARE(fake.notifications.posted.size(), posted);
+    QCOMPARE(fake.notifications.withdrawn, withdrawn);
+    QCOMPARE(fake.notifications.onScreen().size(), onScreen);
+    QCOMPARE(form.Label1->caption(), count);
+    QVERIFY(!messageBoxShown());
+}
+
+void CountdownTest::theNotificationSaysWhatEnded()
+{
+    FakeServices fake;
+    TForm3 form(fake.services);
+    for (const char* name : {"N31", "N30u1"}) {
+        TMenuItem* item = form.findChild<TMenuItem*>(QLatin1String(name));
+        item->action()->trigger();
+        fake.time.advance(milliseconds(form.RemainingSeconds * 1000));
+        const Notification& notification = fake.notifications.posted.last().notification;
+        QCOMPARE(notification.summary, QStringLiteral("時間です!!"));
+        QCOMPARE(notification.body, item->caption());
+        QCOMPARE(notification.actionLabel, QStringLiteral("タイマー表示"));
+        QCOMPARE(notification.soundName, QStringLiteral("alarm-clock-elapsed"));
+    }
+    QCOMPARE(fake.notifications.posted.last().notification.body, QStringLiteral("30分"));
+}
+
+void CountdownTest::aClickShowsTheStripBelowTheClock()
+{
+    FakeServices fake;
+    app::WindowSet windows(fake.services);
+    Form1->show();
+    Form3->show();
+    Form3->setLeft(100);
+    Form3->setTop(500);
+    play(fake, *Form3, QStringLiteral("pick:1"));
+    Form3->close(); // as the window manager's close does; the countdown goes on
+    fake.time.advance(milliseconds(60'000));
+    fake.notifications.click();
+    QVERIFY(Form3->visible());
+    QCOMPARE(QPoint(Form3->left(), Form3->top()), QPoint(Form1->left(), Form1->top() + 29));
+    QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
+    QCOMPARE(Form3->Label1->caption(), QStringLiteral("時間です!!"));
+}
+
+void CountdownTest::theProgramsEndWithdrawsTheNotification()
+{
+    FakeServices fake;
+    std::optional<app::WindowSet> windows(std::in_place, fake.services);
+    play(fake, *Form3, QStringLiteral("pick:1 wait:60000"));
+    QCOMPARE(fake.notifications.onScreen().size(), 1);
+    windows.reset();
+    QCOMPARE(fake.notifications.withdrawn, QList<quint64>{1});
+    QVERIFY(fake.notifications.onScreen().isEmpty());
 }
 
 QTEST_MAIN(CountdownTest)

@@ -3,6 +3,7 @@
 #include "ui/label.h"
 #include "ui/layouterror.h"
 #include "ui/menu.h"
+#include "ui/texts.h"
 #include "ui/timer.h"
 
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void buildsEverythingDeclared();
     void refusesWhatItDoesNotKnow_data();
     void refusesWhatItDoesNotKnow();
+    void quotesAnotherLayoutsCaption_data();
+    void quotesAnotherLayoutsCaption();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -152,6 +155,31 @@ void LayoutTest::refusesWhatItDoesNotKnow()
         QFAIL("the layout was accepted");
     } catch (const LayoutError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void LayoutTest::quotesAnotherLayoutsCaption_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("result"); // the caption, or the error
+
+    QTest::newRow("a menu item") << "Unit1" << "N2" << "タイマー表示";
+    QTest::newRow("an item deep in submenus") << "Unit3" << "N30u1" << "30分";
+    QTest::newRow("a component without a caption") << "Unit1" << "Timer1" << "Unit1.dfm:40: Timer1: no caption";
+    QTest::newRow("no such component") << "Unit1" << "N99" << "Unit1.dfm:1: N99: no such component";
+    QTest::newRow("no such layout") << "Unit9" << "N2" << "Unit9.dfm:0: cannot read the resource";
+}
+
+void LayoutTest::quotesAnotherLayoutsCaption()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, component);
+    QFETCH(QString, result);
+    try {
+        QCOMPARE(layoutCaption(layout, component), result);
+    } catch (const LayoutError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), result);
     }
 }
 

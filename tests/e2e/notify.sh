@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The end of a countdown reaches the user as a desktop notification: the real
+# program on a private session bus, with a stand-in notification server that
+# records the calls and clicks the notification. The server lists no `sound`
+# capability, so the program also plays the sound itself (silently here: the
+# test desktop has no audio device). The countdown runs in real time: this
+# test takes a little over a minute.
+#
+# usage: notify.sh PATH-TO-VELMORA
+#
+# The checks' helpers run through check and wait_until, which shellcheck cannot follow.
+# shellcheck disable=SC2317
+set -u -o pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$here/lib.sh"
+
+python=/usr/bin/python3
+require_tools dbus-daemon gdbus "$python"
+"$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
+
+# --- A private session bus with a stand-in notification server -------------
+
+# No service directories: nothing on the bus but what this test starts.
+cat >"$E2E_TMP/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$E2E_TMP/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork >"$E2E_TMP/bus.log" 2>&1 &
+E2E_PIDS+=("$!")
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/bus"
+wait_until 10 test -S "$E2E_TMP/bus" || bail "the private session bus starts"
+
+"$python" -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
+    >"$E2E_TMP/server.log" 2>&1 &
+E2E_PIDS+=("$!")
+
+# server METHOD ARGS...: calls the stand-in server's mock interface.
+server() {
+    gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
+        --method "org.freedesktop.DBus.Mock.$1" "${@:2}"
+}
+wait_until 10 server GetCalls || bail "the stand-in notification server starts"
+
+# The calls of one method the server received, as gdbus prints them.
+calls_of() { server GetMethodCalls "$1"; }
+call_count() { calls_of "$1" | grep -o 'uint64 [0-9]*' | wc -l; }
+call_count_is() { [[ $(call_count "$1") -eq $2 ]]; }
+
+e2e_setup "$@"
+
+timer=
+show_from_clock timer 2 "884 66 125 25"
+
+start_one_minute() {
+    open_menu_on "$timer" || { note "no menu on the strip"; return 1; }
+    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
+    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
+    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
+}
+
+# --- One minute, with the strip moved away and the clock active ------------
+
+check "one minute can be started from the strip's menu" start_one_minute
+started=$(now_ms)
+
+drag_pointer $((884 + 125 / 2)) $((66 + 25 / 2)) 300 400
+strip_moved() { [[ $(window_geometry "$timer") != "884 66 125 25" ]]; }
+check "the strip is dragged away from below the clock" wait_until 3 strip_moved
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+xdotool windowactivate "$clock"
+check "the clock is the active window" wait_until 3 active_is "$clock"
+
+check "nothing is notified while the countdown runs" call_count_is Notify 0
+
+# --- The end ------------------------------------------------------------------
+
+notified() {
+    wait_until 75 call_count_is Notify 1 && return 0
+    note "program output:"
+    program_log
+    note "server log:"
+    sed 's/^/#   /' "$E2E_TMP/server.log"
+    return 1
+}
+check "the end of the minute posts a notification" notified
+elapsed=$(($(now_ms) - started))
+note "notified after $elapsed ms"
+check "not before the minute is over" test "$elapsed" -ge 59000
+
+notify_call=$(calls_of Notify)
+note "Notify call: $notify_call"
+has() { [[ $notify_call == *"$1"* ]] || { note "missing: $1"; return 1; }; }
+lacks() { [[ $notify_call != *"$1"* ]] || { note "present: $1"; return 1; }; }
+check "from the application, with its icon" has "[<'Velmora'>, <uint32 0>, <'example.velmora.Velmora'>,"
+check "summary and body say the duration that ended" has "<'時間です!!'>, <'1分'>,"
+check "its default action is the clock's command that shows the timer" has "<['default', 'タイマー表示']>"
+check "it is critical, so it stays" has "'urgency': <byte 0x02>"
+check "it names the desktop entry" has "'desktop-entry': <'example.velmora.Velmora'>"
+check "the server, which plays no sounds, is asked to stay quiet" has "'suppress-sound': <true>"
+check "no sound is asked of the server" lacks "sound-name"
+check "it never expires" has ">}>, <0>])"
+check "the server's capabilities were asked once" call_count_is GetCapabilities 1
+sleep 2
+check "the end notifies once" call_count_is Notify 1
+
+# --- The user clicks it -------------------------------------------------------
+
+# The stand-in numbers its first notification 1.
+server EmitSignal org.freedesktop.Notifications ActionInvoked us "[<uint32 1>, <'default'>]" >/dev/null
+check "the click shows the strip below the clock" wait_until 5 window_with_geometry "$APP_PID" "884 66 125 25"
+check "the strip is the active window" wait_until 3 active_is "$timer"
+check "nothing is withdrawn yet" call_count_is CloseNotification 0
+
+# --- A new duration withdraws it --------------------------------------------
+
+check "a new minute can be started" start_one_minute
+check "picking it closes the notification" wait_until 5 call_count_is CloseNotification 1
+closes_the_first() { [[ $(calls_of CloseNotification) =~ \[\<(uint32\ )?1\>\] ]]; }
+check "the one that was posted" closes_the_first
+
+finish
