@@ -20,15 +20,8 @@ WM_PID=
 note() { printf '# %s\n' "$*"; }
 
 e2e_cleanup() {
-    local i pid
-    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid=${E2E_PIDS[i]}
-        process_running "$pid" && kill -TERM "$pid" 2>/dev/null
-        wait_until 3 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
-        # Braces: the shell's own "Segmentation fault" notice (GNOME Shell, now and
-        # then, on its way out) goes to the redirection too.
-        { wait "$pid"; } 2>/dev/null
-    done
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_PIDS[i]}"; done
     E2E_PIDS=()
     rm -rf "$E2E_TMP"
 }
@@ -91,6 +84,49 @@ require_tools() {
     ((${#missing[@]} == 0)) || bail "tools present (missing: ${missing[*]})"
 }
 
+# stop_process PID: ends the process (politely first) and what it started and left behind.
+stop_process() {
+    local pid=$1 left
+    left=$(descendants "$pid")
+    process_running "$pid" && kill -TERM "$pid" 2>/dev/null
+    wait_until 3 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+    # Braces: the shell's own "Segmentation fault" notice (GNOME Shell, now and
+    # then, on its way out) goes to the redirection too.
+    { wait "$pid"; } 2>/dev/null
+    for pid in $left; do
+        # Only the very process seen before: the same id with the same start time.
+        [[ $(process_started "${pid%:*}") == "${pid#*:}" ]] && kill -TERM "${pid%:*}" 2>/dev/null
+    done
+}
+
+# The start time of a process (in clock ticks after boot), or nothing when it is gone.
+process_started() {
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+    read -r -a stat <<<"${stat##*) }" # the fields after the name, from the state on
+    echo "${stat[19]}"
+}
+
+# descendants PID: its children, their children and so on, as PID:START_TIME, one a line.
+descendants() {
+    local file stat pid parent queue=("$1")
+    local -A children=()
+    for file in /proc/[0-9]*/stat; do
+        { stat=$(<"$file"); } 2>/dev/null || continue
+        pid=${stat%% *}
+        read -r -a stat <<<"${stat##*) }"
+        children[${stat[1]}]+=" $pid:${stat[19]}"
+    done
+    while ((${#queue[@]} > 0)); do
+        parent=${queue[0]}
+        queue=("${queue[@]:1}")
+        for pid in ${children[$parent]:-}; do
+            echo "$pid"
+            queue+=("${pid%:*}")
+        done
+    done
+}
+
 # A child that has exited but not been waited for is still listed: count it as gone.
 process_running() {
     local state
@@ -113,11 +149,14 @@ E2E_DESKTOPS=(openbox xfwm4 kwin_x11 kwin_wayland gnome)
 desktop_on_xvfb() { [[ $E2E_DESKTOP == openbox || $E2E_DESKTOP == xfwm4 || $E2E_DESKTOP == kwin_x11 ]]; }
 
 # Nothing of the caller's session leaks in, and nothing the desktops write leaks out:
-# a private runtime folder (mode 0700, as desktops demand) and configuration homes.
+# a private runtime folder (mode 0700, as desktops demand) and configuration homes,
+# where the desktops find their settings for tests (no animations, no banners).
 private_session() {
     [[ -d $E2E_TMP/runtime ]] && return 0
     mkdir -m 0700 "$E2E_TMP/runtime"
-    mkdir -p "$E2E_TMP/home/config" "$E2E_TMP/home/cache" "$E2E_TMP/home/data" "$E2E_TMP/home/state"
+    mkdir -p "$E2E_TMP/home/config/glib-2.0/settings" "$E2E_TMP/home/cache" "$E2E_TMP/home/data" "$E2E_TMP/home/state"
+    cp "$E2E_LIB/desktop-settings/kdeglobals" "$E2E_TMP/home/config/"
+    cp "$E2E_LIB/desktop-settings/gsettings.keyfile" "$E2E_TMP/home/config/glib-2.0/settings/keyfile"
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CONFIG_HOME=$E2E_TMP/home/config \
         XDG_CACHE_HOME=$E2E_TMP/home/cache XDG_DATA_HOME=$E2E_TMP/home/data XDG_STATE_HOME=$E2E_TMP/home/state
     unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
@@ -186,18 +225,28 @@ start_kwin_wayland() {
 
 # GNOME Shell, headless, on a virtual 1024x768 monitor.
 start_gnome_shell() {
+    local attempt
     start_bus session DBUS_SESSION_BUS_ADDRESS
     start_bus system DBUS_SYSTEM_BUS_ADDRESS # a stand-in: GNOME Shell does not start without one
     # Mutter makes this folder with the umask's mode when it is missing, then refuses it.
     [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null
-    gnome-shell --headless --wayland --wayland-display=velmora-e2e --virtual-monitor 1024x768 \
-        --sm-disable >"$E2E_TMP/desktop.log" 2>&1 &
-    WM_PID=$!
-    E2E_PIDS+=("$WM_PID")
-    wait_until 60 gnome_shell_started || {
-        sed 's/^/#   /' "$E2E_TMP/desktop.log"
-        bail "GNOME Shell starts"
-    }
+    for attempt in 1 2 3; do
+        # Its settings from a file: no banners (run as root, it greets with a warning
+        # across the top of the screen), no animations (they would stir the screenshots).
+        GSETTINGS_BACKEND=keyfile gnome-shell --headless --wayland --wayland-display=velmora-e2e \
+            --virtual-monitor 1024x768 --sm-disable >"$E2E_TMP/desktop.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=("$WM_PID")
+        wait_until 60 gnome_shell_started_or_stuck
+        gnome_shell_started && break
+        gnome_shell_stuck || {
+            sed 's/^/#   /' "$E2E_TMP/desktop.log"
+            bail "GNOME Shell starts"
+        }
+        note "GNOME Shell hung in a fork at start-up (attempt $attempt); starting it again"
+        stop_process "$WM_PID"
+        unset 'E2E_PIDS[-1]'
+    done
     # It starts in the overview, which hides the windows from its screenshots.
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' >/dev/null ||
@@ -205,6 +254,23 @@ start_gnome_shell() {
     use_xwayland
 }
 gnome_shell_started() { process_running "$WM_PID" && grep -q 'GNOME Shell started' "$E2E_TMP/desktop.log"; }
+gnome_shell_started_or_stuck() { process_gone "$WM_PID" || gnome_shell_started || gnome_shell_stuck; }
+
+# GNOME Shell 43 runs JavaScript in the child between fork and exec when it
+# starts ibus-daemon, and now and then that child deadlocks on a lock that
+# another thread held at the fork; GNOME Shell then waits for it for ever.
+# Such a child is still called gnome-shell a second after the fork.
+gnome_shell_stuck() {
+    local child pid now
+    now=$(awk '{ print int($1 * 100) }' /proc/uptime)
+    for child in $(descendants "$WM_PID"); do
+        pid=${child%:*}
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == gnome-shell ]] || continue
+        ((now - ${child#*:} * 100 / CLOCK_TICKS > 100)) && return 0
+    done
+    return 1
+}
+CLOCK_TICKS=$(getconf CLK_TCK)
 
 # Exports DISPLAY and XAUTHORITY of the Xwayland that the compositor (WM_PID)
 # started, and waits until the compositor manages windows there.
@@ -234,7 +300,7 @@ use_xwayland() {
 xwayland_args() {
     local stat pid comm state ppid
     for stat in /proc/[0-9]*/stat; do
-        read -r pid comm state ppid _ <"$stat" 2>/dev/null || continue
+        read -r pid comm state ppid _ 2>/dev/null <"$stat" || continue
         [[ $comm == "(Xwayland)" && $ppid == "$1" && $state != Z ]] || continue
         tr '\0' '\n' <"/proc/$pid/cmdline"
         return 0
