@@ -310,7 +310,7 @@ xwayland_args() {
 
 # Brings up the desktop that VELMORA_DESKTOP names, with DISPLAY (and XAUTHORITY) exported.
 start_desktop() {
-    local tools=(dbus-daemon xdpyinfo xdotool xwininfo xprop convert)
+    local tools=(dbus-daemon xdpyinfo xdotool xwininfo xprop convert identify)
     case $E2E_DESKTOP in
         openbox | xfwm4 | kwin_x11) tools+=(Xvfb "$E2E_DESKTOP" import) ;;
         kwin_wayland) tools+=(kwin_wayland Xwayland) ;;
@@ -326,7 +326,25 @@ start_desktop() {
         gnome) start_gnome_shell ;;
         *) start_xvfb && start_wm ;;
     esac
+    desktop_on_xvfb || screenshot_covers_screen ||
+        bail "$E2E_DESKTOP's screenshot has the X screen's size and place"
     note "desktop: $E2E_DESKTOP on $DISPLAY"
+}
+
+# Pixel checks use X coordinates in the compositor's picture of its one output:
+# they agree as long as the picture is exactly as large as the X screen.
+screenshot_covers_screen() {
+    local picture screen
+    screenshot "$E2E_TMP/desktop.png" || return 1
+    picture=$(identify -format '%w %h' "$E2E_TMP/desktop.png")
+    screen=$(screen_size)
+    [[ $picture == "$screen" ]] || { note "screenshot $picture, X screen $screen"; return 1; }
+}
+
+# skip_test REASON: this test does not apply to the desktop; ctest counts it as skipped.
+skip_test() {
+    note "skipped on $E2E_DESKTOP: $*"
+    exit 77
 }
 
 # start_program PATH [ARGS...]: starts it on the xcb platform and waits for its first mapped window.

@@ -27,18 +27,18 @@ grep -o '<testcase [^>]*>' "$1" | awk '
         if (!(desktop in row)) { row[desktop] = ++rows; desktops[rows] = desktop }
         if (!(test in column)) { column[test] = ++columns; tests[columns] = test }
         status = attribute("status")
-        cell[desktop, test] = (status == "run" ? "ok" : status == "fail" ? "FAILED" : status) \
+        cell[desktop, test] = (status == "run" ? "ok" : status == "fail" ? "FAILED" : status == "notrun" ? "skipped" : status) \
             sprintf(" %4.1fs", attribute("time"))
     }
     END {
         if (rows == 0) exit
         printf "%-14s", "end-to-end"
-        for (c = 1; c <= columns; c++) printf (c < columns ? "  %-12s" : "  %s\n"), tests[c]
+        for (c = 1; c <= columns; c++) printf (c < columns ? "  %-14s" : "  %s\n"), tests[c]
         for (r = 1; r <= rows; r++) {
             printf "%-14s", desktops[r]
             for (c = 1; c <= columns; c++) {
                 key = desktops[r] SUBSEP tests[c]
-                printf (c < columns ? "  %-12s" : "  %s\n"), (key in cell ? cell[key] : "-")
+                printf (c < columns ? "  %-14s" : "  %s\n"), (key in cell ? cell[key] : "-")
             }
         }
     }'
