@@ -128,23 +128,20 @@ if [[ -n $use_display ]]; then
     display="$use_display"
     xdpyinfo -display "$display" >/dev/null 2>&1 || die "cannot open display $display"
 else
+    # -displayfd: Xvfb takes the first free display itself and names it once it accepts clients.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
     display=""
-    for ((n = 91; n < 131; n++)); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for ((i = 0; i < 100; i++)); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                display=":$n"
-                break
-            fi
-            sleep 0.05
-        done
-        [[ -n $display ]] && break
-        stop_pid "$xvfb_pid"; xvfb_pid=""
+    for ((i = 0; i < 200; i++)); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        n=$(head -n 1 "$work/xvfb.display")
+        if [[ $n == [0-9]* ]]; then
+            display=":$n"
+            break
+        fi
+        sleep 0.05
     done
-    [[ -n $display ]] || die "could not start Xvfb on any of :91..:130"
+    [[ -n $display ]] || die "could not start Xvfb: $(tail -n 3 "$work/xvfb.log")"
 
     if ((start_wm)); then
         # A private config dir keeps the user's openbox setup out of the run.

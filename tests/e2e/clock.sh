@@ -25,10 +25,11 @@ geometry_is() {
     [[ $actual == "$2" ]] || { note "geometry: '$actual', expected '$2'"; return 1; }
 }
 
+# Window managers that frame nothing may leave _NET_FRAME_EXTENTS unset (KWin, GNOME Shell).
 no_frame() {
     local extents
     extents=$(frame_extents "$1")
-    [[ $extents == "0 0 0 0" ]] || { note "_NET_FRAME_EXTENTS: '$extents'"; return 1; }
+    [[ -z $extents || $extents == "0 0 0 0" ]] || { note "_NET_FRAME_EXTENTS: '$extents'"; return 1; }
 }
 
 stays_on_top() {

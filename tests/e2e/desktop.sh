@@ -15,28 +15,29 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
 program=${1:?usage: $0 PATH-TO-VELMORA}
-require_tools Xvfb xdpyinfo openbox xdotool xwininfo xprop xrandr dbus-daemon /usr/bin/python3
+require_tools xrandr /usr/bin/python3
 
 # Menu items, counted from the top.
 SHOW_ALL=4 VERSION=7
 
-# Two monitors: 1024x768 on the left, the 1280x800 primary on its right.
-E2E_SCREEN=2304x800x24 start_xvfb
-start_wm
-xrandr --setmonitor left 1024/270x768/200+0+0 screen >/dev/null &&
-    xrandr --setmonitor '*right' 1280/340x800/210+1024+0 none >/dev/null || bail "monitors laid out"
-
-# A private session bus, for the single instance and the accessibility bus.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 5 test -s "$E2E_TMP/bus" || bail "session bus starts"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-export DBUS_SESSION_BUS_ADDRESS
+# On a window manager over Xvfb, two monitors: 1024x768 on the left and the
+# 1280x800 primary on its right. A compositor's Xwayland has its one output.
+if desktop_on_xvfb; then
+    E2E_SCREEN=2304x800x24 start_desktop
+    xrandr --setmonitor left 1024/270x768/200+0+0 screen >/dev/null &&
+        xrandr --setmonitor '*right' 1280/340x800/210+1024+0 none >/dev/null || bail "monitors laid out"
+    read -r px py pw ph <<<"1024 0 1280 800"
+else
+    start_desktop
+    read -r pw ph < <(screen_size)
+    px=0 py=0
+fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_program "$program"
 clock=$(visible_windows "$APP_PID" | head -n 1)
 artifacts=${E2E_ARTIFACTS:-/tmp}
+mkdir -p "$artifacts"
 
 geometry_is() {
     local actual
@@ -44,14 +45,16 @@ geometry_is() {
     [[ $actual == "$2" ]] || { note "geometry: '$actual', expected '$2'"; return 1; }
 }
 
+cx=$((px + pw - 140)) cy=$((py + 37))
 # --- The primary monitor ---------------------------------------------------
 
-check "clock starts at the primary monitor's top-right corner" eventually 3 geometry_is "$clock" "2164 37 125 28"
-show_from_clock calendar $SHOW_ALL "2161 114 134 157"
-timer=$(window_with_geometry "$APP_PID" "2164 66 125 25")
-stopwatch=$(window_with_geometry "$APP_PID" "2164 87 125 25")
-show_from_clock about $VERSION "1510 279 307 242"
-check "about window is centred on the primary monitor" geometry_is "$about" "1510 279 307 242"
+check "clock starts at the primary monitor's top-right corner" eventually 3 geometry_is "$clock" "$cx $cy 125 28"
+show_from_clock calendar $SHOW_ALL "$((cx - 3)) $((cy + 77)) 134 157"
+timer=$(window_with_geometry "$APP_PID" "$cx $((cy + 29)) 125 25")
+stopwatch=$(window_with_geometry "$APP_PID" "$cx $((cy + 50)) 125 25")
+about_place="$((px + (pw - 307) / 2)) $((py + (ph - 242) / 2)) 307 242"
+show_from_clock about $VERSION "$about_place"
+check "about window is centred on the primary monitor" geometry_is "$about" "$about_place"
 companions=("$calendar" "$timer" "$stopwatch" "$about")
 
 # --- One taskbar entry -----------------------------------------------------
@@ -84,11 +87,14 @@ geometries() {
     for window in "$clock" "${companions[@]}"; do window_geometry "$window"; done
 }
 before=$(geometries)
-visible_count_is() { [[ $(visible_windows "$APP_PID" | grep -c .) -eq $1 ]]; }
-all_back() { visible_count_is 5 && [[ $(geometries) == "$before" ]]; }
+# A minimised window may stay mapped (GNOME Shell just does not draw it): its WM_STATE says.
+clock_iconic() { xprop -id "$clock" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+companions_shown() { visible_windows "$APP_PID" | grep -vx "$clock" | grep -c .; }
+all_minimised() { clock_iconic && (($(companions_shown) == 0)); }
+all_back() { ! clock_iconic && (($(companions_shown) == 4)) && [[ $(geometries) == "$before" ]]; }
 
 xdotool windowminimize "$clock"
-check "minimising the clock hides every window" wait_until 3 visible_count_is 0
+check "minimising the clock hides every window" wait_until 3 all_minimised
 xdotool windowactivate "$clock" 2>/dev/null
 check "restoring the clock shows the same windows where they were" wait_until 3 all_back
 
@@ -107,7 +113,7 @@ clock_active() {
 }
 
 xdotool windowminimize "$clock"
-wait_until 3 visible_count_is 0 || note "the clock did not minimise"
+wait_until 3 all_minimised || note "the clock did not minimise"
 check "a second start exits with status 0" second_start_exits
 check "the second start brings back every window of the running one" wait_until 3 all_back
 check "the second start activates the running clock" eventually 3 clock_active
@@ -125,24 +131,27 @@ check "clock's accessible description is the date of its tooltip" eventually 5 d
 
 # --- A monitor unplugged ---------------------------------------------------
 
-# The about window first goes wholly onto the left monitor: it must not move.
-read -r ax ay _ < <(window_geometry "$about")
-drag_pointer $((ax + 10)) $((ay + 230)) 200 230 || note "the about window's drag did not finish"
-about_left=$(window_geometry "$about")
+unplug_monitor() {
+    # The about window first goes wholly onto the left monitor: it must not move.
+    read -r ax ay _ < <(window_geometry "$about")
+    drag_pointer $((ax + 10)) $((ay + 230)) 200 230 || note "the about window's drag did not finish"
+    about_left=$(window_geometry "$about")
 
-wholly_on_left_monitor() {
-    local x y w h
-    read -r x y w h < <(window_geometry "$1") || return 1
-    ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768)) || { note "$1 at $x $y ${w}x$h"; return 1; }
+    wholly_on_left_monitor() {
+        local x y w h
+        read -r x y w h < <(window_geometry "$1") || return 1
+        ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768)) || { note "$1 at $x $y ${w}x$h"; return 1; }
+    }
+    xrandr --delmonitor right >/dev/null
+    for window in "$clock" "$calendar" "$timer" "$stopwatch"; do
+        check "window $(window_title "$window") comes back onto the remaining monitor" \
+            eventually 3 wholly_on_left_monitor "$window"
+    done
+    check "clock keeps its distance from the top" eventually 3 geometry_is "$clock" "899 37 125 28"
+    check "a window that stayed wholly visible does not move" geometry_is "$about" "$about_left"
+    screenshot "$artifacts/velmora-desktop-unplugged.png" && note "screenshot: $artifacts/velmora-desktop-unplugged.png"
 }
-xrandr --delmonitor right >/dev/null
-for window in "$clock" "$calendar" "$timer" "$stopwatch"; do
-    check "window $(window_title "$window") comes back onto the remaining monitor" \
-        eventually 3 wholly_on_left_monitor "$window"
-done
-check "clock keeps its distance from the top" eventually 3 geometry_is "$clock" "899 37 125 28"
-check "a window that stayed wholly visible does not move" geometry_is "$about" "$about_left"
-screenshot "$artifacts/velmora-desktop-unplugged.png" && note "screenshot: $artifacts/velmora-desktop-unplugged.png"
+if desktop_on_xvfb; then unplug_monitor; else note "monitors are the compositor's under $E2E_DESKTOP"; fi
 
 # --- A session bus that is missing or silent -----------------------------------
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The end of a countdown reaches the user as a desktop notification: the real
-# program on a private session bus, with a stand-in notification server that
+# program on the test desktop's private session bus, with a stand-in notification server that
 # records the calls and clicks the notification. The server lists no `sound`
 # capability, so the program also plays the sound itself (silently here: the
 # test desktop has no audio device). The countdown runs in real time: this
@@ -20,26 +20,9 @@ python=/usr/bin/python3
 require_tools dbus-daemon gdbus "$python"
 "$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
 
-# --- A private session bus with a stand-in notification server -------------
+# --- The desktop's session bus, with a stand-in notification server ----------
 
-# No service directories: nothing on the bus but what this test starts.
-cat >"$E2E_TMP/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$E2E_TMP/bus</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=("$!")
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/bus"
-wait_until 10 test -S "$E2E_TMP/bus" || bail "the private session bus starts"
+start_desktop
 
 "$python" -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
     >"$E2E_TMP/server.log" 2>&1 &
@@ -57,7 +40,10 @@ calls_of() { server GetMethodCalls "$1"; }
 call_count() { calls_of "$1" | grep -o 'uint64 [0-9]*' | wc -l; }
 call_count_is() { [[ $(call_count "$1") -eq $2 ]]; }
 
-e2e_setup "$@"
+start_program "$@"
+clock=$(visible_windows "$APP_PID" | head -n 1)
+artifacts=${E2E_ARTIFACTS:-/tmp}
+mkdir -p "$artifacts"
 
 timer=
 show_from_clock timer 2 "884 66 125 25"
