@@ -56,6 +56,7 @@ about_place="$((px + (pw - 307) / 2)) $((py + (ph - 242) / 2)) 307 242"
 show_from_clock about $VERSION "$about_place"
 check "about window is centred on the primary monitor" geometry_is "$about" "$about_place"
 companions=("$calendar" "$timer" "$stopwatch" "$about")
+screenshot "$artifacts/velmora-desktop-all.png" && note "screenshot: $artifacts/velmora-desktop-all.png"
 
 # --- One taskbar entry -----------------------------------------------------
 
