@@ -20,9 +20,41 @@ python=/usr/bin/python3
 require_tools dbus-daemon gdbus "$python"
 "$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
 
-# --- The desktop's session bus, with a stand-in notification server ----------
+start_one_minute() {
+    open_menu_on "$timer" || { note "no menu on the strip"; return 1; }
+    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
+    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
+    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
+}
+
+# GNOME Shell is a notification server of its own, so no stand-in can take its
+# name: there the Shell is watched on the bus taking the notification, sound
+# and all, and the screen is saved for a person to look at.
+shell_is_the_server() {
+    dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='method_return'" \
+        >"$E2E_TMP/monitor.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    start_program "$@"
+    clock=$(visible_windows "$APP_PID" | head -n 1)
+    artifacts=${E2E_ARTIFACTS:-/tmp}
+    mkdir -p "$artifacts"
+    show_from_clock timer 2 "884 66 125 25"
+    check "one minute can be started from the strip's menu" start_one_minute
+    shell_took_it() {
+        grep -A12 'member=Notify' "$E2E_TMP/monitor.log" | grep -q 'string "時間です!!"' &&
+            grep -q '^ *uint32 [1-9]' "$E2E_TMP/monitor.log"
+    }
+    check "the Shell takes the notification at the end of the minute" wait_until 75 shell_took_it
+    check "with the alarm sound, which the Shell plays" grep -q 'string "sound-name"' "$E2E_TMP/monitor.log"
+    check "once" test "$(grep 'destination=org.freedesktop.Notifications' "$E2E_TMP/monitor.log" | grep -c 'member=Notify')" -eq 1
+    sleep 1
+    screenshot "$artifacts/velmora-notification.png" && note "screenshot: $artifacts/velmora-notification.png"
+    finish
+}
+
 
 start_desktop
+[[ $E2E_DESKTOP == gnome ]] && shell_is_the_server "$@"
 
 "$python" -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
     >"$E2E_TMP/server.log" 2>&1 &
@@ -47,13 +79,6 @@ mkdir -p "$artifacts"
 
 timer=
 show_from_clock timer 2 "884 66 125 25"
-
-start_one_minute() {
-    open_menu_on "$timer" || { note "no menu on the strip"; return 1; }
-    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
-    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
-    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
-}
 
 # --- One minute, with the strip moved away and the clock active ------------
 
