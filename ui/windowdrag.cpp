@@ -37,11 +37,18 @@ protected:
             form_.window()->move(mouse->globalPosition().toPoint() - grip_);
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton)
                 return true;
+            // A window manager that acknowledges an earlier step late makes Qt
+            // report the window back at that step for a moment: the drag ends
+            // with the window where the pointer let go, and what follows the
+            // drag reads that place.
+            form_.window()->move(mouse->globalPosition().toPoint() - grip_);
             finish();
             return true;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:

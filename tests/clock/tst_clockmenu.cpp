@@ -153,15 +153,20 @@ void ClockMenuTest::checkMarkFlipsOncePerRealClick()
 void ClockMenuTest::companionsFollowADragOfTheClock_data()
 {
     QTest::addColumn<bool>("moveTogether");
+    QTest::addColumn<bool>("lateReport"); // the clock reported back at an earlier step just before the release
     QTest::addColumn<QList<QPoint>>("places");
     QTest::newRow("move-together on, companions hidden")
-        << true << QList<QPoint>{{497, 275}, {500, 225}, {500, 250}};
-    QTest::newRow("move-together off moves only the clock") << false << QList<QPoint>{{1, 1}, {1, 1}, {1, 1}};
+        << true << false << QList<QPoint>{{497, 275}, {500, 225}, {500, 250}};
+    QTest::newRow("move-together on, a window manager acknowledging an earlier step late")
+        << true << true << QList<QPoint>{{497, 275}, {500, 225}, {500, 250}};
+    QTest::newRow("move-together off moves only the clock")
+        << false << false << QList<QPoint>{{1, 1}, {1, 1}, {1, 1}};
 }
 
 void ClockMenuTest::companionsFollowADragOfTheClock()
 {
     QFETCH(bool, moveTogether);
+    QFETCH(bool, lateReport);
     QFETCH(QList<QPoint>, places);
     Program program;
     for (int i = 0; i < 3; ++i) {
@@ -178,6 +183,8 @@ void ClockMenuTest::companionsFollowADragOfTheClock()
     // Nothing follows while the drag goes on.
     QCOMPARE(position(Form3), QPoint(1, 1));
     pointer.moveTo(QPoint(500, 200) + grip);
+    if (lateReport)
+        Form1->window()->move(QPoint(700, 100) - grip);
     pointer.release();
     QCOMPARE(position(Form1), QPoint(500, 200));
     for (int i = 0; i < 3; ++i) {

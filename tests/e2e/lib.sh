@@ -585,10 +585,19 @@ keeps_changing() {
     second=$(region_digest "$shot" "$region")
     wait_until 3 picture_changed_from "$second" || { note "the region changed once, then stopped"; return 1; }
 }
-# Nothing changes for two seconds.
+# Two screenshots a tenth of a second apart show the region alike. A window
+# is mapped before a compositor has drawn it, and mutter and GNOME Shell scale
+# and fade a newly shown window in for up to a quarter of a second.
+settled() {
+    local first
+    screenshot "$shot" && first=$(region_digest "$shot" "$region") && sleep 0.1 &&
+        screenshot "$shot" && [[ $(region_digest "$shot" "$region") == "$first" ]]
+}
+# Once the picture has settled, nothing changes for two seconds.
 stands_still() {
     local digest
-    screenshot "$shot" && digest=$(region_digest "$shot" "$region")
+    wait_until 10 settled || { note "the region never settled"; return 1; }
+    digest=$(region_digest "$shot" "$region")
     ! wait_until 2 picture_changed_from "$digest" || { note "the region changed"; return 1; }
 }
 
