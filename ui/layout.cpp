@@ -133,13 +133,16 @@ private:
 class Parser
 {
 public:
+    // Far more than a window needs: form, menu, submenus, items.
+    static constexpr int maxDepth = 64;
+
     Parser(const QString& layout, const QString& text) : layout_(layout), lexer_(layout, text) { advance(); }
 
     LayoutObject parseDocument()
     {
         if (!isIdentifier(u"object"))
             fail(QStringLiteral("a layout begins with 'object Name: TClass'"));
-        LayoutObject root = parseObject();
+        LayoutObject root = parseObject(1);
         if (current_.kind != Token::Kind::End)
             fail(QStringLiteral("unexpected text after the last 'end'"));
         return root;
@@ -179,12 +182,15 @@ private:
         advance();
     }
 
-    LayoutObject parseObject()
+    LayoutObject parseObject(int depth)
     {
         LayoutObject object;
         object.line = current_.line;
         advance(); // 'object'
         object.name = expectIdentifier(QStringLiteral("a component name after 'object'"), {});
+        // Each level is a call: a text of thousands of levels would overflow the stack.
+        if (depth > maxDepth)
+            throw LayoutError(layout_, object.line, object.name, QStringLiteral("nested too deeply"));
         expectSymbol(u':', object.name, object.name);
         object.className = expectIdentifier(QStringLiteral("a class name"), object.name);
         for (;;) {
@@ -196,7 +202,7 @@ private:
                 return object;
             }
             if (isIdentifier(u"object")) {
-                object.children.push_back(parseObject());
+                object.children.push_back(parseObject(depth + 1));
                 continue;
             }
             object.properties.push_back(parseProperty(object.name));

@@ -96,6 +96,8 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
                                   << "test.dfm:1: Form8: expected the form Form9: TForm9, not Form8: TForm8";
     QTest::newRow("missing end") << QByteArray("object Form9: TForm9\n  object Label1: TLabel\n  end\n")
                                  << "test.dfm:1: Form9: missing 'end'";
+    QTest::newRow("thousands of nested objects") << QByteArray("object Form9: TForm9\n") + QByteArray("object a:b\n").repeated(3000)
+                                                 << "test.dfm:65: a: nested too deeply";
     QTest::newRow("text after end") << form("") + "junk\n" << "test.dfm:5: unexpected text after the last 'end'";
     QTest::newRow("unterminated string") << form("  Caption = 'Velmora\n")
                                          << "test.dfm:4: unterminated string";
