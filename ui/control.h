@@ -29,7 +29,6 @@ public:
     QWidget* focusWidget() const { return widget_; }
 
     QString hint() const { return hint_; }
-    void setHint(const QString& hint) { hint_ = hint; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

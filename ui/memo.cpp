@@ -83,11 +83,6 @@ TButton::TButton(TForm* form, const QString& name) : TControl(form, name, new QP
     connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, this, [this] { fire(OnClick); });
 }
 
-QString TButton::caption() const
-{
-    return static_cast<QPushButton*>(widget())->text();
-}
-
 void TButton::setFocus()
 {
     widget()->window()->activateWindow();

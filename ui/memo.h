@@ -40,7 +40,6 @@ class TButton : public TControl
 public:
     TButton(TForm* form, const QString& name);
 
-    QString caption() const;
     void setFocus();
     bool focused() const;
 

@@ -28,8 +28,6 @@ public:
 private:
     class VirtualAlarm;
 
-    void fireDue();
-
     QDateTime wallAtZero_;
     ui::Milliseconds uptime_{0};
     std::vector<VirtualAlarm*> alarms_;
