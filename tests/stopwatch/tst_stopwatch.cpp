@@ -17,7 +17,10 @@ void play(FakeServices& fake, TForm4& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
-        const qint64 amount = step.section(u':', 1).toLongLong();
+        bool amountRead = false;
+        const qint64 amount = step.section(u':', 1).toLongLong(&amountRead);
+        if ((verb == u"wait" || verb == u"jump") && !amountRead)
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"N1")
             form.N1Click(nullptr);
         else if (verb == u"N2")

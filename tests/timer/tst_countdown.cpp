@@ -23,7 +23,10 @@ void play(FakeServices& fake, TForm3& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
-        const int amount = step.section(u':', 1).toInt();
+        bool amountRead = false;
+        const int amount = step.section(u':', 1).toInt(&amountRead);
+        if ((verb == u"pick" || verb == u"wait" || verb == u"stall") && !amountRead)
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"pick")
             form.pickDuration(amount);
         else if (verb == u"wait")

@@ -39,16 +39,23 @@ public:
 };
 
 // Runs "at:interval" and "at:stall<ms>" steps in order, then runs to `until`.
+// A step it cannot read fails the test rather than playing something else.
 void play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int until)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        const int at = step.section(u':', 0, 0).toInt();
+        bool atOk = false;
+        bool amountOk = false;
+        const int at = step.section(u':', 0, 0).toInt(&atOk);
         const QString action = step.section(u':', 1);
+        const bool stall = action.startsWith(u"stall");
+        const int amount = (stall ? action.mid(5) : action).toInt(&amountOk);
+        if (!atOk || !amountOk)
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         time.advance(milliseconds(at) - time.uptime());
-        if (action.startsWith(u"stall"))
-            time.stall(milliseconds(action.mid(5).toInt()));
+        if (stall)
+            time.stall(milliseconds(amount));
         else
-            timer.setInterval(action.toInt());
+            timer.setInterval(amount);
     }
     time.advance(milliseconds(until) - time.uptime());
 }
@@ -96,6 +103,8 @@ void TimerTest::intervalSemantics()
     FakeServices fake;
     TimerForm form(fake.services, interval, false);
     play(fake.time, *form.Timer1, steps, until);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.ticks, ticks);
 }
 
@@ -124,6 +133,8 @@ void TimerTest::alignedToTheClock()
     FakeServices fake(QDateTime(QDate(2026, 12, 9), start));
     TimerForm form(fake.services, 1000, true);
     play(fake.time, *form.Timer1, steps, until);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.wallTicks, wallTicks);
 }
 
