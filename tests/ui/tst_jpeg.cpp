@@ -98,6 +98,7 @@ void JpegTest::decodesPictures()
 void JpegTest::rejectsDamagedData_data()
 {
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason"); // empty where any reason will do
 
     const QByteArray jpeg = resource("gradient.jpg");
     QVERIFY(!jpeg.isEmpty());
@@ -108,24 +109,34 @@ void JpegTest::rejectsDamagedData_data()
     QByteArray strayMarker = jpeg;
     strayMarker.replace(header + scan / 2, 4, "\xff\xd4\xff\xd4");
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a, or rather plain text");
-    QTest::newRow("only the start-of-image marker") << jpeg.left(2);
-    QTest::newRow("truncated to half") << jpeg.left(jpeg.size() / 2);
-    QTest::newRow("truncated just after the header") << jpeg.left(header);
-    QTest::newRow("end-of-image marker missing") << jpeg.chopped(2);
-    QTest::newRow("stray marker in the middle of the scan") << strayMarker;
+    // The frame header gives height and width, two bytes each, after the marker, length and precision.
+    QByteArray huge = jpeg;
+    const qsizetype frame = huge.indexOf("\xff\xc0");
+    QVERIFY(frame > 0);
+    huge.replace(frame + 5, 4, QByteArray("\x20\x01\x20\x01", 4)); // 8193 x 8193: just past 64 Mi pixels
+
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, or rather plain text") << QString();
+    QTest::newRow("only the start-of-image marker") << jpeg.left(2) << QString();
+    QTest::newRow("truncated to half") << jpeg.left(jpeg.size() / 2) << QString();
+    QTest::newRow("truncated just after the header") << jpeg.left(header) << QString();
+    QTest::newRow("end-of-image marker missing") << jpeg.chopped(2) << QString();
+    QTest::newRow("stray marker in the middle of the scan") << strayMarker << QString();
+    QTest::newRow("dimensions past the pixel limit") << huge << QStringLiteral("Cannot decode JPEG: Picture too large");
 }
 
 void JpegTest::rejectsDamagedData()
 {
     QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
 
     QString error;
     const QImage image = decodeJpeg(data, &error);
 
     QVERIFY(image.isNull());
     QVERIFY(!error.isEmpty());
+    if (!reason.isEmpty())
+        QCOMPARE(error, reason);
 }
 
 QTEST_GUILESS_MAIN(JpegTest)
