@@ -45,7 +45,11 @@ bool TFont::apply(const LayoutProperty& property)
 
 void installFontSubstitutes()
 {
-    const StringTable table = StringTable::fromResource(QStringLiteral(":/fonts.dfm"));
+    installFontSubstitutes(StringTable::fromResource(QStringLiteral(":/fonts.dfm")));
+}
+
+void installFontSubstitutes(const StringTable& table)
+{
     for (const QString& entry : table.strings(QStringLiteral("Substitutes"))) {
         const qsizetype equals = entry.indexOf(u'=');
         if (equals <= 0 || equals == entry.size() - 1)

@@ -24,8 +24,12 @@ struct TFont {
     bool apply(const LayoutProperty& property);
 };
 
+class StringTable;
+
 // Maps the font names the layouts use to the fonts installed here, from the
-// substitution table among the resources.
+// substitution table among the resources (or the one given). Throws
+// LayoutError for an entry that is not 'layout name=installed font'.
 void installFontSubstitutes();
+void installFontSubstitutes(const StringTable& table);
 
 } // namespace ui

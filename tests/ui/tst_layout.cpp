@@ -1,4 +1,5 @@
 #include "support/fakeservices.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/layouterror.h"
@@ -6,6 +7,7 @@
 #include "ui/texts.h"
 #include "ui/timer.h"
 
+#include <QFont>
 #include <QTest>
 
 using namespace ui;
@@ -45,6 +47,8 @@ private slots:
     void refusesWhatItDoesNotKnow();
     void quotesAnotherLayoutsCaption_data();
     void quotesAnotherLayoutsCaption();
+    void substitutesFontsOnlyWhenWellFormed_data();
+    void substitutesFontsOnlyWhenWellFormed();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -182,6 +186,38 @@ void LayoutTest::quotesAnotherLayoutsCaption()
         QCOMPARE(layoutCaption(layout, component), result);
     } catch (const LayoutError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), result);
+    }
+}
+
+void LayoutTest::substitutesFontsOnlyWhenWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("message"); // empty when the entry is taken
+
+    QTest::newRow("layout name=installed font") << QByteArray("'Layout Sans=IPAPGothic'") << QString();
+    QTest::newRow("no equals sign") << QByteArray("'Layout Sans'")
+                                    << "fonts.dfm:0: Substitutes: 'Layout Sans' is not 'layout name=installed font'";
+    QTest::newRow("no layout name") << QByteArray("'=IPAPGothic'")
+                                    << "fonts.dfm:0: Substitutes: '=IPAPGothic' is not 'layout name=installed font'";
+    QTest::newRow("no installed font") << QByteArray("'Layout Sans='")
+                                       << "fonts.dfm:0: Substitutes: 'Layout Sans=' is not 'layout name=installed font'";
+}
+
+void LayoutTest::substitutesFontsOnlyWhenWellFormed()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, message);
+    QFont::removeSubstitutions(QStringLiteral("Layout Sans"));
+    const StringTable table = StringTable::fromText(
+        QStringLiteral("fonts.dfm"), "object Fonts: TStringTable\n  Substitutes = (\n    " + entry + ")\nend\n");
+    try {
+        installFontSubstitutes(table);
+        QVERIFY2(message.isEmpty(), "the entry was taken");
+        // Qt keeps family names in lower case.
+        QCOMPARE(QFont::substitute(QStringLiteral("Layout Sans")), QStringLiteral("ipapgothic"));
+    } catch (const LayoutError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+        QCOMPARE(QFont::substitute(QStringLiteral("Layout Sans")), QStringLiteral("Layout Sans"));
     }
 }
 
