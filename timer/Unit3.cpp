@@ -34,7 +34,6 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     const StringTable strings = StringTable::fromResource(QStringLiteral(":/strings.dfm"));
     timesUp_ = strings.string(QStringLiteral("TimesUp"));
     timesUpSound_ = strings.string(QStringLiteral("TimesUpSound"));
-    showTimerCaption_ = layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label1"), Label1);
@@ -107,9 +106,12 @@ void TForm3::Timer1Timer(TObject*)
     }
 }
 
+// The click runs the clock's command that shows the strip, so the
+// notification offers that command by its caption, read when it is needed.
 void TForm3::notifyTimesUp()
 {
-    notification_ = services().notifications.post({timesUp_, duration_, showTimerCaption_, timesUpSound_});
+    const QString showTimer = layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
+    notification_ = services().notifications.post({timesUp_, duration_, showTimer, timesUpSound_});
 }
 
 void TForm3::withdrawNotification()

@@ -52,8 +52,6 @@ private:
     QString idleCount_;
     QString timesUp_;
     QString timesUpSound_;
-    // The clock's command that shows the strip, offered on the notification.
-    QString showTimerCaption_;
     // The picked duration as its menu item writes it.
     QString duration_;
     // The end's notification while it may be on screen, else 0.

@@ -61,13 +61,8 @@ void TApplication::noteMinimized(TForm* form, bool minimized)
         return;
     mainMinimized_ = minimized;
     if (minimized) {
-        // In the order they were raised, so that they come back stacked as they were.
-        std::vector<TForm*> shown = raised_;
-        for (TForm* other : forms_) {
-            if (std::find(shown.begin(), shown.end(), other) == shown.end())
-                shown.push_back(other);
-        }
-        for (TForm* other : shown) {
+        // Every shown form was raised: in that order they come back stacked as they were.
+        for (TForm* other : raised_) {
             if (other != form && other->visible()) {
                 hiddenWithMain_.push_back(other);
                 other->hideWithMainForm();

@@ -91,7 +91,8 @@ void DBusNotifications::askCapabilities()
     if (askingCapabilities_)
         return;
     askingCapabilities_ = true;
-    auto* watcher = new QDBusPendingCallWatcher(call(methodCall(QStringLiteral("GetCapabilities")), capabilitiesTimeout), this);
+    auto* watcher =
+        new QDBusPendingCallWatcher(call(methodCall(QStringLiteral("GetCapabilities")), capabilitiesTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         askingCapabilities_ = false;

@@ -18,9 +18,9 @@ namespace ui {
 // Notifications through the desktop's org.freedesktop.Notifications service.
 // Every call is asynchronous, so a slow, silent or missing server never holds
 // up the user-interface thread. The server's capabilities are asked once, at
-// the first notification, and kept while the same server runs. A server that plays sounds itself gets
-// the sound's name; otherwise the sound plays here and the server is asked
-// to stay quiet.
+// the first notification, and kept while the same server runs. A server that
+// plays sounds itself gets the sound's name; otherwise the sound plays here
+// and the server is asked to stay quiet.
 class DBusNotifications final : public Notifications
 {
     Q_OBJECT

@@ -3,19 +3,21 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 namespace ui {
 
 SystemDesktop::SystemDesktop(QObject* parent) : Desktop(parent)
 {
+    settled_.setSingleShot(true);
+    settled_.setInterval(0);
+    connect(&settled_, &QTimer::timeout, this, &Desktop::screensChanged);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watch(screen);
-        noteChange();
+        settled_.start();
     });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &SystemDesktop::noteChange);
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &SystemDesktop::noteChange);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, &settled_, qOverload<>(&QTimer::start));
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, &settled_, qOverload<>(&QTimer::start));
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
 }
@@ -41,20 +43,7 @@ void SystemDesktop::openUrl(const QString& address)
 
 void SystemDesktop::watch(QScreen* screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &SystemDesktop::noteChange);
-}
-
-// A monitor unplugged or rearranged arrives as several signals in a row;
-// the windows are checked once, against the layout they end in.
-void SystemDesktop::noteChange()
-{
-    if (changePending_)
-        return;
-    changePending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        changePending_ = false;
-        emit screensChanged();
-    });
+    connect(screen, &QScreen::geometryChanged, &settled_, qOverload<>(&QTimer::start));
 }
 
 } // namespace ui

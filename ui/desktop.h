@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 class QScreen;
 
@@ -41,9 +42,10 @@ public:
 
 private:
     void watch(QScreen* screen);
-    void noteChange();
 
-    bool changePending_ = false;
+    // A monitor unplugged or rearranged arrives as several signals in a row;
+    // the windows are checked once, against the layout they end in.
+    QTimer settled_;
 };
 
 } // namespace ui

@@ -25,9 +25,10 @@ ca_context* EventSound::context()
         if (ca_context_create(&made) != CA_SUCCESS)
             return nullptr;
         context_.reset(made);
-        ca_context_change_props(made, CA_PROP_APPLICATION_NAME, applicationName_.toUtf8().constData(), CA_PROP_APPLICATION_ID,
-                                applicationId_.toUtf8().constData(), CA_PROP_APPLICATION_ICON_NAME, applicationId_.toUtf8().constData(),
-                                nullptr);
+        const QByteArray name = applicationName_.toUtf8();
+        const QByteArray id = applicationId_.toUtf8();
+        ca_context_change_props(made, CA_PROP_APPLICATION_NAME, name.constData(), CA_PROP_APPLICATION_ID,
+                                id.constData(), CA_PROP_APPLICATION_ICON_NAME, id.constData(), nullptr);
     }
     return context_.get();
 }

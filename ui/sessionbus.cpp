@@ -57,17 +57,13 @@ bool answers(const QByteArray& address, std::chrono::milliseconds patience)
 
 } // namespace
 
-bool settleSessionBus(std::chrono::milliseconds patience)
+void settleSessionBus(std::chrono::milliseconds patience)
 {
     // Without an address Qt finds no bus at once; there is nothing to wait for.
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty())
-        return false;
-    if (answers(address, patience))
-        return true;
-    // An address of no known kind: every later connection fails at once.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");
-    return false;
+    if (!address.isEmpty() && !answers(address, patience))
+        // An address of no known kind: every later connection fails at once.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");
 }
 
 } // namespace ui

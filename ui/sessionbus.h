@@ -8,7 +8,7 @@ namespace ui {
 // Qt connects to the bus on the user-interface thread (its accessibility
 // bridge does, at the first window) and would wait 25 s for a silent one.
 // So the bus is asked once, before Qt starts; when it does not answer within
-// `patience`, Qt is told there is none. Returns whether there is a bus.
-bool settleSessionBus(std::chrono::milliseconds patience);
+// `patience`, Qt is told there is none.
+void settleSessionBus(std::chrono::milliseconds patience);
 
 } // namespace ui

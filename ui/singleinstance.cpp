@@ -4,6 +4,8 @@
 #include <QDBusMessage>
 #include <QVariantMap>
 
+#include <dbus/dbus-shared.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -13,13 +15,7 @@ namespace ui {
 
 namespace {
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
-
-// RequestName's flag and answer, from the D-Bus specification.
-constexpr uint doNotQueue = 4;
-constexpr uint primaryOwner = 1;
 
 // The freedesktop application interface, as desktop shells call it too.
 class ApplicationObject final : public QObject
@@ -80,9 +76,11 @@ SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
             bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
         }
         const QDBusMessage owned = bus.call(
-            QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("RequestName"))
-            << id << doNotQueue);
-        if (owned.type() == QDBusMessage::ReplyMessage && owned.arguments().value(0).toUInt() == primaryOwner)
+            QDBusMessage::createMethodCall(QStringLiteral(DBUS_SERVICE_DBUS), QStringLiteral(DBUS_PATH_DBUS),
+                                           QStringLiteral(DBUS_INTERFACE_DBUS), QStringLiteral("RequestName"))
+            << id << uint(DBUS_NAME_FLAG_DO_NOT_QUEUE));
+        if (owned.type() == QDBusMessage::ReplyMessage
+            && owned.arguments().value(0).toUInt() == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER)
             return probe->answer(Role::First);
         bus.unregisterObject(path);
         if (owned.type() != QDBusMessage::ReplyMessage)

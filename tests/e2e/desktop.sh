@@ -98,6 +98,12 @@ xdotool windowminimize "$clock"
 check "minimising the clock hides every window" wait_until 3 all_minimised
 xdotool windowactivate "$clock" 2>/dev/null
 check "restoring the clock shows the same windows where they were" wait_until 3 all_back
+# Shown again, they are new to the window manager: their state is said anew.
+all_out_of_taskbars() {
+    local window
+    for window in "${companions[@]}"; do stays_out_of_taskbars "$window" || return 1; done
+}
+check "the windows shown again stay out of taskbars and pagers" eventually 3 all_out_of_taskbars
 
 # --- One instance ----------------------------------------------------------
 

@@ -158,7 +158,8 @@ void DBusNotificationsTest::notifyCall()
     QDBusConnection noBus(QStringLiteral("none"));
     const DBusNotifications notifications(QStringLiteral("Velmora"), QStringLiteral("example.app"), noBus);
     const QDBusMessage call = notifications.notifyCall(
-        {QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"), QStringLiteral("alarm-clock-elapsed")},
+        {QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"),
+         QStringLiteral("alarm-clock-elapsed")},
         serverPlaysSound);
     QCOMPARE(call.service(), QStringLiteral("org.freedesktop.Notifications"));
     QCOMPARE(call.path(), objectPath);

@@ -100,8 +100,9 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
                                   << "test.dfm:1: Form8: expected the form Form9: TForm9, not Form8: TForm8";
     QTest::newRow("missing end") << QByteArray("object Form9: TForm9\n  object Label1: TLabel\n  end\n")
                                  << "test.dfm:1: Form9: missing 'end'";
-    QTest::newRow("thousands of nested objects") << QByteArray("object Form9: TForm9\n") + QByteArray("object a:b\n").repeated(3000)
-                                                 << "test.dfm:65: a: nested too deeply";
+    QTest::newRow("thousands of nested objects")
+        << QByteArray("object Form9: TForm9\n") + QByteArray("object a:b\n").repeated(3000)
+        << "test.dfm:65: a: nested too deeply";
     QTest::newRow("text after end") << form("") + "junk\n" << "test.dfm:5: unexpected text after the last 'end'";
     QTest::newRow("unterminated string") << form("  Caption = 'Velmora\n")
                                          << "test.dfm:4: unterminated string";
@@ -199,8 +200,9 @@ void LayoutTest::substitutesFontsOnlyWhenWellFormed_data()
                                     << "fonts.dfm:0: Substitutes: 'Layout Sans' is not 'layout name=installed font'";
     QTest::newRow("no layout name") << QByteArray("'=IPAPGothic'")
                                     << "fonts.dfm:0: Substitutes: '=IPAPGothic' is not 'layout name=installed font'";
-    QTest::newRow("no installed font") << QByteArray("'Layout Sans='")
-                                       << "fonts.dfm:0: Substitutes: 'Layout Sans=' is not 'layout name=installed font'";
+    QTest::newRow("no installed font")
+        << QByteArray("'Layout Sans='")
+        << "fonts.dfm:0: Substitutes: 'Layout Sans=' is not 'layout name=installed font'";
 }
 
 void LayoutTest::substitutesFontsOnlyWhenWellFormed()
