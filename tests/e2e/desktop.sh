@@ -34,10 +34,7 @@ else
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-start_program "$program"
-clock=$(visible_windows "$APP_PID" | head -n 1)
-artifacts=${E2E_ARTIFACTS:-/tmp}
-mkdir -p "$artifacts"
+start_clock "$program"
 
 geometry_is() {
     local actual

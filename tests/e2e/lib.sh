@@ -362,19 +362,24 @@ start_program() {
     }
 }
 
+# start_clock PATH-TO-VELMORA [ARGS...]: the program on the desktop already
+# up; sets `clock` (its first window) and `artifacts` (where screenshots go).
+start_clock() {
+    start_program "$@"
+    clock=$(visible_windows "$APP_PID" | head -n 1)
+    artifacts=${E2E_ARTIFACTS:-/tmp}
+    mkdir -p "$artifacts"
+}
+
 # e2e_setup PATH-TO-VELMORA [ARGS...]: everything a test needs before its first
-# check: the desktop and the program on it; sets `clock` (its first window) and
-# `artifacts` (where screenshots go).
+# check: the desktop and the program on it, as start_clock leaves them.
 e2e_setup() {
     if (($# < 1)); then
         echo "usage: $0 PATH-TO-VELMORA" >&2
         exit 2
     fi
     start_desktop
-    start_program "$@"
-    clock=$(visible_windows "$APP_PID" | head -n 1)
-    artifacts=${E2E_ARTIFACTS:-/tmp}
-    mkdir -p "$artifacts"
+    start_clock "$@"
 }
 
 # The program's output so far, for a failing check to show.

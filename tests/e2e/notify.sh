@@ -34,10 +34,7 @@ shell_is_the_server() {
     dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='method_return'" \
         >"$E2E_TMP/monitor.log" 2>&1 &
     E2E_PIDS+=("$!")
-    start_program "$@"
-    clock=$(visible_windows "$APP_PID" | head -n 1)
-    artifacts=${E2E_ARTIFACTS:-/tmp}
-    mkdir -p "$artifacts"
+    start_clock "$@"
     show_from_clock timer 2 "884 66 125 25"
     check "one minute can be started from the strip's menu" start_one_minute
     shell_took_it() {
@@ -72,10 +69,7 @@ calls_of() { server GetMethodCalls "$1"; }
 call_count() { calls_of "$1" | grep -o 'uint64 [0-9]*' | wc -l; }
 call_count_is() { [[ $(call_count "$1") -eq $2 ]]; }
 
-start_program "$@"
-clock=$(visible_windows "$APP_PID" | head -n 1)
-artifacts=${E2E_ARTIFACTS:-/tmp}
-mkdir -p "$artifacts"
+start_clock "$@"
 
 timer=
 show_from_clock timer 2 "884 66 125 25"
