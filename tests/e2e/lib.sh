@@ -211,9 +211,18 @@ wm_running() {
     process_running "$WM_PID" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# The folder of X sockets, which an Xvfb makes but a compositor's Xwayland
+# expects: KWin gives up without it, and Mutter makes it with the umask's
+# mode, then refuses it.
+x11_socket_folder() {
+    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [[ -d /tmp/.X11-unix ]] ||
+        bail "/tmp/.X11-unix exists for Xwayland's sockets"
+}
+
 # KWin's Wayland session on a virtual 1024x768 output.
 start_kwin_wayland() {
     start_bus session DBUS_SESSION_BUS_ADDRESS
+    x11_socket_folder
     # The packaged binary carries a file capability that a container refuses
     # to run ("Operation not permitted"); a plain copy runs.
     cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
@@ -229,8 +238,7 @@ start_gnome_shell() {
     local attempt
     start_bus session DBUS_SESSION_BUS_ADDRESS
     start_bus system DBUS_SYSTEM_BUS_ADDRESS # a stand-in: GNOME Shell does not start without one
-    # Mutter makes this folder with the umask's mode when it is missing, then refuses it.
-    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null
+    x11_socket_folder
     for attempt in 1 2 3; do
         # Its settings from a file: no banners (run as root, it greets with a warning
         # across the top of the screen), no animations (they would stir the screenshots).
