@@ -94,9 +94,10 @@ void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    if (!window_->isVisible() && !isMainForm())
-        skipTaskbarAndPager(window_.get());
-    window_->show();
+    if (isMainForm())
+        window_->show();
+    else
+        showOutOfTaskbars(window_.get());
     window_->raise();
 }
 

@@ -35,13 +35,19 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char (&name)[N])
 
 // Qt keeps the atoms it finds on an unmapped window when it writes its own
 // (above, modal …) before mapping, so these survive the show that follows.
-void skipTaskbarAndPager(QWidget* window)
+// Once the window is mapped the window manager owns the property, and a
+// window manager still busy forgetting an earlier withdrawal of the window
+// may drop them (KWin now and then does); the message that asks for a change
+// of state on a mapped window settles it either way.
+void showOutOfTaskbars(QWidget* window)
 {
     // The offscreen platform may answer as X11 too, but without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    if (!connection || window->isVisible()) {
+        window->show();
         return;
+    }
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const std::array<xcb_atom_t, 2> skip{internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
@@ -63,6 +69,26 @@ void skipTaskbarAndPager(QWidget* window)
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(atoms.size()), atoms.data());
+
+    window->show();
+
+    constexpr uint32_t add = 1;
+    constexpr uint32_t fromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = add;
+    message.data.data32[1] = skip[0];
+    message.data.data32[2] = skip[1];
+    message.data.data32[3] = fromApplication;
+    // Monitors share one X screen, the first.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
 
 } // namespace ui

@@ -4,10 +4,10 @@ class QWidget;
 
 namespace ui {
 
-// Keeps a window out of taskbars and pagers, so the program's main window
-// alone stands for it there. Has to be said again before every show, since
-// the window manager drops a window's state when it is hidden. Does nothing
-// off X11.
-void skipTaskbarAndPager(QWidget* window);
+// Shows a window kept out of taskbars and pagers, so the program's main
+// window alone stands for it there. Said anew at every show, since the
+// window manager drops a window's state when it is hidden. Off X11 it is a
+// plain show.
+void showOutOfTaskbars(QWidget* window);
 
 } // namespace ui
