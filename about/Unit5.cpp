@@ -1,6 +1,6 @@
 #include "about/Unit5.h"
 
-#include "ui/desktop.h"
+#include "platform/desktop.h"
 #include "ui/windowdrag.h"
 
 using namespace ui;
@@ -41,12 +41,12 @@ void TForm5::Label2Click(TObject*)
 
 void TForm5::Label2MouseMove(TObject*, TShiftState, int, int)
 {
-    Label2->setFontColor(clRed);
+    Label2->setFontColor(format::clRed);
 }
 
 void TForm5::Label2MouseLeave(TObject*)
 {
-    Label2->setFontColor(clBlack);
+    Label2->setFontColor(format::clBlack);
 }
 
 void TForm5::Button1Click(TObject*)

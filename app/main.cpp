@@ -1,11 +1,11 @@
 #include "app/velmora.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    if (!ui::preparePlatform())
+    if (!platform::preparePlatform())
         return 1;
     QApplication qt(argc, argv);
     return app::run();

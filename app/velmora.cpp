@@ -3,15 +3,15 @@
 #include "app/windowset.h"
 #include "clock/Unit1.h"
 #include "ui/application.h"
-#include "ui/dbusnotifications.h"
-#include "ui/desktop.h"
-#include "ui/fonts.h"
-#include "ui/hints.h"
-#include "ui/layouterror.h"
-#include "ui/regional.h"
-#include "ui/singleinstance.h"
-#include "ui/systemtimesource.h"
-#include "ui/texts.h"
+#include "platform/dbusnotifications.h"
+#include "platform/desktop.h"
+#include "format/fonts.h"
+#include "platform/tooltiptimings.h"
+#include "format/layouterror.h"
+#include "platform/regional.h"
+#include "platform/singleinstance.h"
+#include "platform/systemtimesource.h"
+#include "format/texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,21 +31,21 @@ constexpr std::chrono::milliseconds busPatience{1000};
 int run()
 {
     // Asked first and answered while the windows are built.
-    ui::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
+    platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
     try {
-        ui::installFontSubstitutes();
-        ui::installToolTipTimings();
+        format::installFontSubstitutes();
+        platform::installToolTipTimings();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
         ui::TApplication application;
         application.setTitle(
-            ui::StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("ApplicationTitle")));
-        ui::SystemTimeSource time;
-        ui::SystemRegionalFormats regional;
-        ui::SystemDesktop desktop;
-        ui::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
+            format::StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("ApplicationTitle")));
+        platform::SystemTimeSource time;
+        platform::SystemRegionalFormats regional;
+        platform::SystemDesktop desktop;
+        platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
         const ui::Services services{time, regional, desktop, application, notifications};
 
         WindowSet windows(services);
@@ -54,12 +54,12 @@ int run()
         QObject::connect(
             &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
-        if (instance.role(busPatience) == ui::SingleInstance::Role::Second)
+        if (instance.role(busPatience) == platform::SingleInstance::Role::Second)
             return 0;
-        QObject::connect(&instance, &ui::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
+        QObject::connect(&instance, &platform::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
         Form1->show();
         return QApplication::exec();
-    } catch (const ui::LayoutError& error) {
+    } catch (const format::LayoutError& error) {
         std::fprintf(stderr, "velmora: %s\n", error.what());
         return 1;
     }

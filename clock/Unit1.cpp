@@ -4,9 +4,9 @@
 #include "calendar/Unit2.h"
 #include "stopwatch/Unit4.h"
 #include "timer/Unit3.h"
-#include "ui/desktop.h"
-#include "ui/regional.h"
-#include "ui/texts.h"
+#include "platform/desktop.h"
+#include "platform/regional.h"
+#include "format/texts.h"
 #include "ui/windowdrag.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ constexpr int clockRightInset = 140;   // the right edge sits 15 px in from the 
 
 TForm1::TForm1(const Services& services) : TForm(services, QStringLiteral("Form1"), QStringLiteral("TForm1"))
 {
-    const StringTable strings = StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
     todayPrefix_ = strings.string(QStringLiteral("TodayPrefix"));
     weekdaySuffixes_ = strings.strings(QStringLiteral("WeekdaySuffixes"));
     farewell_ = strings.string(QStringLiteral("Farewell"));
@@ -68,10 +68,10 @@ void TForm1::FormCreate(TObject*)
 void TForm1::Timer1Timer(TObject*)
 {
     const QDateTime now = services().time.localNow();
-    const RegionalSettings regional = services().regional.current();
-    Label1->setCaption(formatLongTime(now.time(), regional));
-    const int weekday = std::clamp(weekdayNumber(now.date()), 1, 7);
-    setHint(todayPrefix_ + formatShortDate(now.date(), regional) + weekdaySuffixes_.value(weekday - 1));
+    const platform::RegionalSettings regional = services().regional.current();
+    Label1->setCaption(platform::formatLongTime(now.time(), regional));
+    const int weekday = std::clamp(platform::weekdayNumber(now.date()), 1, 7);
+    setHint(todayPrefix_ + platform::formatShortDate(now.date(), regional) + weekdaySuffixes_.value(weekday - 1));
 }
 
 void TForm1::Label1DblClick(TObject*)

@@ -1,7 +1,7 @@
 #include "stopwatch/Unit4.h"
 
-#include "ui/regional.h"
-#include "ui/texts.h"
+#include "platform/regional.h"
+#include "format/texts.h"
 #include "ui/windowdrag.h"
 
 using namespace ui;
@@ -16,7 +16,7 @@ constexpr int tickInterval = 1000;
 
 TForm4::TForm4(const Services& services) : TForm(services, QStringLiteral("Form4"), QStringLiteral("TForm4"))
 {
-    resetFace_ = StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("StopwatchReset"));
+    resetFace_ = format::StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("StopwatchReset"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label2"), Label2);
@@ -33,7 +33,7 @@ TForm4::TForm4(const Services& services) : TForm(services, QStringLiteral("Form4
     load(QStringLiteral("Unit4"));
 }
 
-Milliseconds TForm4::reading() const
+platform::Milliseconds TForm4::reading() const
 {
     return services().time.uptime() - StartTime + CarriedTime;
 }
@@ -43,13 +43,13 @@ void TForm4::N1Click(TObject*)
 {
     StartTime = services().time.uptime();
     Timer1->setInterval(tickInterval);
-    CarriedTime = Milliseconds(0);
+    CarriedTime = platform::Milliseconds(0);
 }
 
 void TForm4::Timer1Timer(TObject*)
 {
     ElapsedTime = reading();
-    Label2->setCaption(formatDuration(ElapsedTime, services().regional.current()));
+    Label2->setCaption(platform::formatDuration(ElapsedTime, services().regional.current()));
 }
 
 // The check mark of N2 is the paused flag. A pause keeps the exact reading,
@@ -60,13 +60,13 @@ void TForm4::N2Click(TObject*)
     Timer1->setInterval(0);
     if (N2->checked()) {
         Timer1->setInterval(tickInterval);
-        Label2->setFontColor(clBlack);
+        Label2->setFontColor(format::clBlack);
         CarriedTime = ElapsedTime;
         StartTime = services().time.uptime();
     } else {
         if (running)
             ElapsedTime = reading();
-        Label2->setFontColor(clRed);
+        Label2->setFontColor(format::clRed);
     }
     N2->setChecked(!N2->checked());
 }
@@ -74,7 +74,7 @@ void TForm4::N2Click(TObject*)
 void TForm4::N3Click(TObject*)
 {
     Timer1->setInterval(0);
-    CarriedTime = Milliseconds(0);
+    CarriedTime = platform::Milliseconds(0);
     Label2->setCaption(resetFace_);
 }
 

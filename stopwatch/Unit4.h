@@ -21,9 +21,9 @@ public:
 
     // Measured on the uptime clock, which neither jumps with the wall clock
     // nor stops during suspend.
-    ui::Milliseconds StartTime{0};   // when the current run segment began
-    ui::Milliseconds CarriedTime{0}; // carried over from earlier segments
-    ui::Milliseconds ElapsedTime{0}; // the latest reading: a tick's, or a pause's
+    platform::Milliseconds StartTime{0};   // when the current run segment began
+    platform::Milliseconds CarriedTime{0}; // carried over from earlier segments
+    platform::Milliseconds ElapsedTime{0}; // the latest reading: a tick's, or a pause's
 
     void N1Click(ui::TObject* Sender);
     void Timer1Timer(ui::TObject* Sender);
@@ -34,7 +34,7 @@ public:
     void Label2MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
 
 private:
-    ui::Milliseconds reading() const;
+    platform::Milliseconds reading() const;
 
     QString resetFace_;
 };

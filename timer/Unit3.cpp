@@ -1,7 +1,7 @@
 #include "timer/Unit3.h"
 
 #include "clock/Unit1.h"
-#include "ui/texts.h"
+#include "format/texts.h"
 #include "ui/windowdrag.h"
 
 #include <utility>
@@ -31,7 +31,7 @@ QString twoDigits(int value)
 
 TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3"), QStringLiteral("TForm3"))
 {
-    const StringTable strings = StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
     timesUp_ = strings.string(QStringLiteral("TimesUp"));
     timesUpSound_ = strings.string(QStringLiteral("TimesUpSound"));
 
@@ -58,8 +58,8 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     idleTitle_ = Label2->caption();
     idleCount_ = Label1->caption();
 
-    connect(&services.notifications, &Notifications::clicked, this, &TForm3::notificationClicked);
-    connect(&services.notifications, &Notifications::closed, this, &TForm3::notificationClosed);
+    connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
+    connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
 }
 
 // The end's notification goes with the program.
@@ -88,7 +88,7 @@ void TForm3::pickDuration(int minutes)
 
 void TForm3::Timer1Timer(TObject*)
 {
-    const qint64 periods = (services().time.uptime() - ticksStarted_) / Milliseconds(tickInterval);
+    const qint64 periods = (services().time.uptime() - ticksStarted_) / platform::Milliseconds(tickInterval);
     const qint64 passed = std::max<qint64>(1, periods - periodsCounted_);
     periodsCounted_ += passed;
     RemainingSeconds = int(std::max<qint64>(0, RemainingSeconds - passed));
@@ -101,7 +101,7 @@ void TForm3::Timer1Timer(TObject*)
         Timer1->setInterval(0);
         Label2->setCaption(QString());
         Label1->setCaption(timesUp_);
-        Label1->setFontColor(clYellow);
+        Label1->setFontColor(format::clYellow);
         notifyTimesUp();
     }
 }
@@ -110,7 +110,7 @@ void TForm3::Timer1Timer(TObject*)
 // notification offers that command by its caption, read when it is needed.
 void TForm3::notifyTimesUp()
 {
-    const QString showTimer = layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
+    const QString showTimer = format::layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
     notification_ = services().notifications.post({timesUp_, duration_, showTimer, timesUpSound_});
 }
 
@@ -121,14 +121,14 @@ void TForm3::withdrawNotification()
 }
 
 // Shows the strip exactly as the clock's menu command does.
-void TForm3::notificationClicked(Notifications::Id id)
+void TForm3::notificationClicked(platform::Notifications::Id id)
 {
     if (id == notification_)
         Form1->N2->click();
 }
 
 // The user dismissed it: there is nothing left to withdraw.
-void TForm3::notificationClosed(Notifications::Id id)
+void TForm3::notificationClosed(platform::Notifications::Id id)
 {
     if (id == notification_)
         notification_ = 0;
@@ -141,10 +141,10 @@ void TForm3::N2Click(TObject*)
         // Nothing left to count: resuming only clears the pause.
         if (RemainingSeconds > 0)
             startTicks();
-        Label1->setFontColor(clBlack);
+        Label1->setFontColor(format::clBlack);
     } else {
         Timer1->setInterval(0);
-        Label1->setFontColor(clRed);
+        Label1->setFontColor(format::clRed);
     }
     N2->setChecked(!N2->checked());
 }
@@ -153,9 +153,9 @@ void TForm3::N3Click(TObject*)
 {
     withdrawNotification();
     Timer1->setInterval(0);
-    Label2->setFontColor(clBlack);
+    Label2->setFontColor(format::clBlack);
     Label2->setCaption(idleTitle_);
-    Label1->setFontColor(clBlack);
+    Label1->setFontColor(format::clBlack);
     Label1->setCaption(idleCount_);
 }
 

@@ -4,7 +4,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/menu.h"
-#include "ui/notifications.h"
+#include "platform/notifications.h"
 #include "ui/timer.h"
 
 #include <array>
@@ -43,8 +43,8 @@ private:
     void startTicks();
     void notifyTimesUp();
     void withdrawNotification();
-    void notificationClicked(ui::Notifications::Id id);
-    void notificationClosed(ui::Notifications::Id id);
+    void notificationClicked(platform::Notifications::Id id);
+    void notificationClosed(platform::Notifications::Id id);
 
     // The duration items, for 1 to 30 minutes in order.
     std::array<ui::TMenuItem*, 30> durationItems_{};
@@ -55,10 +55,10 @@ private:
     // The picked duration as its menu item writes it.
     QString duration_;
     // The end's notification while it may be on screen, else 0.
-    ui::Notifications::Id notification_ = 0;
+    platform::Notifications::Id notification_ = 0;
     // Tick periods are counted from when the ticks started, on the uptime
     // clock, so a late tick takes off every second that really passed.
-    ui::Milliseconds ticksStarted_{0};
+    platform::Milliseconds ticksStarted_{0};
     qint64 periodsCounted_ = 0;
 };
 

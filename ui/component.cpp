@@ -2,8 +2,8 @@
 
 #include "ui/application.h"
 #include "ui/form.h"
-#include "ui/layouterror.h"
-#include "ui/propertyvalue.h"
+#include "format/layouterror.h"
+#include "format/propertyvalue.h"
 
 namespace ui {
 
@@ -18,14 +18,14 @@ QString TComponent::className() const
     return qualified.mid(qualified.lastIndexOf(u':') + 1);
 }
 
-void TComponent::applyLayoutProperty(const LayoutProperty& property, const LayoutContext&)
+void TComponent::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext&)
 {
     unknownProperty(property);
 }
 
 void TComponent::insertComponent(TComponent* child)
 {
-    throw PropertyError(QStringLiteral("%1 cannot hold %2").arg(className(), child->className()));
+    throw format::PropertyError(QStringLiteral("%1 cannot hold %2").arg(className(), child->className()));
 }
 
 void TComponent::fire(const TNotifyEvent& event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/events.h"
-#include "ui/layout.h"
+#include "format/layout.h"
 
 #include <QImage>
 #include <QObject>
@@ -16,10 +16,10 @@ class LayoutContext
 {
 public:
     virtual ~LayoutContext() = default;
-    virtual TNotifyEvent notifyHandler(const LayoutProperty& property) const = 0;
-    virtual TMouseMoveEvent mouseMoveHandler(const LayoutProperty& property) const = 0;
-    virtual TComponent* component(const LayoutProperty& property) const = 0;
-    virtual QImage picture(const LayoutProperty& property) const = 0;
+    virtual TNotifyEvent notifyHandler(const format::LayoutProperty& property) const = 0;
+    virtual TMouseMoveEvent mouseMoveHandler(const format::LayoutProperty& property) const = 0;
+    virtual TComponent* component(const format::LayoutProperty& property) const = 0;
+    virtual QImage picture(const format::LayoutProperty& property) const = 0;
 };
 
 class TObject
@@ -40,10 +40,10 @@ public:
     virtual QString className() const;
     TForm* form() const { return form_; }
 
-    // Sets one property read from a layout; throws PropertyError when the
+    // Sets one property read from a layout; throws format::PropertyError when the
     // property or its value is not this component's.
-    virtual void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context);
-    // Takes a component declared inside this one; throws PropertyError when
+    virtual void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context);
+    // Takes a component declared inside this one; throws format::PropertyError when
     // it cannot hold it.
     virtual void insertComponent(TComponent* child);
     // Called once every property of the layout is set.

@@ -1,9 +1,9 @@
 #include "ui/control.h"
 
 #include "ui/form.h"
-#include "ui/layouterror.h"
+#include "format/layouterror.h"
 #include "ui/menu.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -60,32 +60,32 @@ void TControl::setBounds(const QRect& bounds)
     widget_->setGeometry(bounds);
 }
 
-void TControl::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TControl::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     const QString& name = property.name;
     if (name == u"Left")
-        widget_->move(intValue(property, -32768, 32767), widget_->y());
+        widget_->move(format::intValue(property, -32768, 32767), widget_->y());
     else if (name == u"Top")
-        widget_->move(widget_->x(), intValue(property, -32768, 32767));
+        widget_->move(widget_->x(), format::intValue(property, -32768, 32767));
     else if (name == u"Width")
-        widget_->resize(intValue(property, 0, 32767), widget_->height());
+        widget_->resize(format::intValue(property, 0, 32767), widget_->height());
     else if (name == u"Height")
-        widget_->resize(widget_->width(), intValue(property, 0, 32767));
+        widget_->resize(widget_->width(), format::intValue(property, 0, 32767));
     else if (name == u"Align")
-        align_ = TAlign(enumValue(property, {"alNone", "alTop", "alBottom", "alClient"}));
+        align_ = TAlign(format::enumValue(property, {"alNone", "alTop", "alBottom", "alClient"}));
     else if (name == u"TabOrder")
-        tabOrder_ = intValue(property, 0, 32767);
+        tabOrder_ = format::intValue(property, 0, 32767);
     else if (name == u"Hint")
-        hint_ = stringValue(property);
+        hint_ = format::stringValue(property);
     else if (name == u"ShowHint") {
-        showHint_ = boolValue(property);
+        showHint_ = format::boolValue(property);
         parentShowHint_ = false;
     } else if (name == u"ParentShowHint")
-        parentShowHint_ = boolValue(property);
+        parentShowHint_ = format::boolValue(property);
     else if (name == u"PopupMenu") {
         popupMenu_ = qobject_cast<TPopupMenu*>(context.component(property));
         if (!popupMenu_)
-            throw PropertyError(QStringLiteral("'%1' is not a TPopupMenu").arg(referenceValue(property)));
+            throw format::PropertyError(QStringLiteral("'%1' is not a TPopupMenu").arg(format::referenceValue(property)));
     } else if (name == u"OnClick")
         OnClick = context.notifyHandler(property);
     else if (name == u"OnDblClick")

@@ -39,7 +39,7 @@ public:
     // it, so the release raises no click.
     void cancelClick() { clickPending_ = false; }
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
 
 protected:

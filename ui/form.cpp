@@ -2,12 +2,12 @@
 
 #include "ui/application.h"
 #include "ui/control.h"
-#include "ui/desktop.h"
-#include "ui/layouterror.h"
+#include "platform/desktop.h"
+#include "format/layouterror.h"
 #include "ui/layoutloader.h"
-#include "ui/propertyvalue.h"
-#include "ui/screenfit.h"
-#include "ui/x11hints.h"
+#include "format/propertyvalue.h"
+#include "platform/screenfit.h"
+#include "platform/x11hints.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -61,7 +61,7 @@ TForm::TForm(const Services& services, const QString& name, const QString& class
 {
     window_->setAttribute(Qt::WA_QuitOnClose, false);
     services_.application.registerForm(this);
-    connect(&services_.desktop, &Desktop::screensChanged, this, &TForm::keepOnScreen);
+    connect(&services_.desktop, &platform::Desktop::screensChanged, this, &TForm::keepOnScreen);
 }
 
 TForm::~TForm()
@@ -97,7 +97,7 @@ void TForm::map()
     if (isMainForm())
         window_->show();
     else
-        showOutOfTaskbars(window_.get());
+        platform::showOutOfTaskbars(window_.get());
     window_->raise();
 }
 
@@ -162,7 +162,7 @@ void TForm::keepOnScreen()
 {
     if (!shownBefore_)
         return;
-    if (const auto moved = rescuedPosition(window_->geometry(), services_.desktop.screenGeometries()))
+    if (const auto moved = platform::rescuedPosition(window_->geometry(), services_.desktop.screenGeometries()))
         window_->move(*moved);
 }
 
@@ -205,37 +205,37 @@ const TForm::Handler* TForm::handler(const QString& name) const
     return found == handlers_.constEnd() ? nullptr : &*found;
 }
 
-void TForm::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TForm::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     const QString& name = property.name;
     if (font_.apply(property))
         return;
     if (name == u"Left")
-        setLeft(intValue(property, -32768, 32767));
+        setLeft(format::intValue(property, -32768, 32767));
     else if (name == u"Top")
-        setTop(intValue(property, -32768, 32767));
+        setTop(format::intValue(property, -32768, 32767));
     else if (name == u"ClientWidth")
-        clientWidth_ = intValue(property, 1, 32767);
+        clientWidth_ = format::intValue(property, 1, 32767);
     else if (name == u"ClientHeight")
-        clientHeight_ = intValue(property, 1, 32767);
+        clientHeight_ = format::intValue(property, 1, 32767);
     else if (name == u"Caption")
-        caption_ = stringValue(property);
+        caption_ = format::stringValue(property);
     else if (name == u"Color")
-        color_ = colorValue(property);
+        color_ = format::colorValue(property);
     else if (name == u"BorderStyle")
-        borderless_ = enumValue(property, {"bsSingle", "bsNone"}) == 1;
+        borderless_ = format::enumValue(property, {"bsSingle", "bsNone"}) == 1;
     else if (name == u"FormStyle")
-        stayOnTop_ = enumValue(property, {"fsNormal", "fsStayOnTop"}) == 1;
+        stayOnTop_ = format::enumValue(property, {"fsNormal", "fsStayOnTop"}) == 1;
     else if (name == u"AlphaBlend")
-        alphaBlend_ = boolValue(property);
+        alphaBlend_ = format::boolValue(property);
     else if (name == u"AlphaBlendValue")
-        alphaBlendValue_ = intValue(property, 0, 255);
+        alphaBlendValue_ = format::intValue(property, 0, 255);
     else if (name == u"Position")
-        centreOnFirstShow_ = enumValue(property, {"poDesigned", "poScreenCenter"}) == 1;
+        centreOnFirstShow_ = format::enumValue(property, {"poDesigned", "poScreenCenter"}) == 1;
     else if (name == u"ShowHint")
-        showHint_ = boolValue(property);
+        showHint_ = format::boolValue(property);
     else if (name == u"Hint")
-        hint_ = stringValue(property);
+        hint_ = format::stringValue(property);
     else if (name == u"OnCreate")
         onCreate_ = context.notifyHandler(property);
     else
@@ -262,7 +262,7 @@ void TForm::loaded()
     window_->setFixedSize(clientWidth_, clientHeight_);
     window_->setFont(font_.toQFont());
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, toQColor(color_));
+    palette.setColor(QPalette::Window, format::toQColor(color_));
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
     setAlphaBlend(alphaBlend_);
@@ -307,7 +307,7 @@ void TForm::placeOnFirstShow()
         return;
     shownBefore_ = true;
     if (centreOnFirstShow_)
-        window_->move(centredIn(services_.desktop.primaryScreenGeometry(), QSize(clientWidth_, clientHeight_)));
+        window_->move(platform::centredIn(services_.desktop.primaryScreenGeometry(), QSize(clientWidth_, clientHeight_)));
     TForm* main = services_.application.mainForm();
     if (main && main != this) {
         main->window()->winId();
@@ -320,13 +320,13 @@ void TForm::load(const QString& layoutName)
 {
     QFile file(QStringLiteral(":/%1.dfm").arg(layoutName));
     if (!file.open(QIODevice::ReadOnly))
-        throw LayoutError(layoutName + QStringLiteral(".dfm"), 0, {}, QStringLiteral("no such layout"));
+        throw format::LayoutError(layoutName + QStringLiteral(".dfm"), 0, {}, QStringLiteral("no such layout"));
     loadFromText(layoutName + QStringLiteral(".dfm"), file.readAll());
 }
 
 void TForm::loadFromText(const QString& layoutName, const QByteArray& text)
 {
-    LayoutLoader(*this, layoutName).load(parseLayout(layoutName, text));
+    LayoutLoader(*this, layoutName).load(format::parseLayout(layoutName, text));
     fire(onCreate_);
 }
 

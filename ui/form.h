@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/component.h"
-#include "ui/fonts.h"
+#include "format/fonts.h"
 #include "ui/services.h"
 
 #include <QHash>
@@ -58,8 +58,8 @@ public:
     bool showHint() const { return showHint_; }
 
     QString caption() const { return caption_; }
-    const TFont& font() const { return font_; }
-    TColor color() const { return color_; }
+    const format::TFont& font() const { return font_; }
+    format::TColor color() const { return color_; }
 
     // Puts the keyboard focus on the form's window.
     void setFocus();
@@ -88,7 +88,7 @@ public:
     bool keptOnTop() const;
     void keepOnTop(bool on);
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void insertComponent(TComponent* child) override;
     void loaded() override;
 
@@ -97,7 +97,7 @@ public:
 
 protected:
     // Builds the form from its layout among the resources, binds the fields
-    // and handlers published before, and runs OnCreate. Throws LayoutError.
+    // and handlers published before, and runs OnCreate. Throws format::LayoutError.
     void load(const QString& layoutName);
     void loadFromText(const QString& layoutName, const QByteArray& text);
 
@@ -157,8 +157,8 @@ private:
     TNotifyEvent onCreate_;
     QString caption_;
     QString hint_;
-    TFont font_;
-    TColor color_ = clBtnFace;
+    format::TFont font_;
+    format::TColor color_ = format::clBtnFace;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     int alphaBlendValue_ = 255;

@@ -1,7 +1,7 @@
 #include "ui/image.h"
 
 #include "ui/form.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -35,12 +35,12 @@ TImage::TImage(TForm* form, const QString& name) : TControl(form, name, new Imag
 {
 }
 
-void TImage::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TImage::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Picture")
         picture_ = context.picture(property);
     else if (property.name == u"Stretch")
-        stretch_ = boolValue(property);
+        stretch_ = format::boolValue(property);
     else
         TControl::applyLayoutProperty(property, context);
 }

@@ -12,7 +12,7 @@ class TImage : public TControl
 public:
     TImage(TForm* form, const QString& name);
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
 
 private:
     friend class ImageWidget;

@@ -1,7 +1,7 @@
 #include "ui/label.h"
 
 #include "ui/form.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,30 +34,30 @@ void TLabel::setCaption(const QString& caption)
     fitText();
 }
 
-void TLabel::setFontColor(TColor color)
+void TLabel::setFontColor(format::TColor color)
 {
     font_.color = color;
     applyLook();
 }
 
-void TLabel::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TLabel::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     const QString& name = property.name;
     if (font_.apply(property))
         return;
     if (name == u"Caption")
-        label()->setText(stringValue(property));
+        label()->setText(format::stringValue(property));
     else if (name == u"Color")
-        color_ = colorValue(property);
+        color_ = format::colorValue(property);
     else if (name == u"Transparent")
-        transparent_ = boolValue(property);
+        transparent_ = format::boolValue(property);
     else if (name == u"AutoSize")
-        autoSize_ = boolValue(property);
+        autoSize_ = format::boolValue(property);
     else if (name == u"Alignment")
-        horizontal_ = std::array{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}[enumValue(
+        horizontal_ = std::array{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}[format::enumValue(
             property, {"taLeftJustify", "taCenter", "taRightJustify"})];
     else if (name == u"Layout")
-        vertical_ = std::array{Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}[enumValue(
+        vertical_ = std::array{Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}[format::enumValue(
             property, {"tlTop", "tlCenter", "tlBottom"})];
     else
         TControl::applyLayoutProperty(property, context);
@@ -75,8 +75,8 @@ void TLabel::applyLook()
 {
     QLabel* widget = label();
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(font_.color));
-    palette.setColor(QPalette::Window, toQColor(color_));
+    palette.setColor(QPalette::WindowText, format::toQColor(font_.color));
+    palette.setColor(QPalette::Window, format::toQColor(color_));
     widget->setPalette(palette);
     widget->setAutoFillBackground(!transparent_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
-#include "ui/fonts.h"
+#include "format/fonts.h"
 
 class QLabel;
 
@@ -16,11 +16,11 @@ public:
 
     QString caption() const;
     void setCaption(const QString& caption);
-    TColor fontColor() const { return font_.color; }
-    void setFontColor(TColor color);
-    const TFont& font() const { return font_; }
+    format::TColor fontColor() const { return font_.color; }
+    void setFontColor(format::TColor color);
+    const format::TFont& font() const { return font_; }
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
 
 private:
@@ -28,8 +28,8 @@ private:
     void applyLook();
     void fitText();
 
-    TFont font_;
-    TColor color_;
+    format::TFont font_;
+    format::TColor color_;
     Qt::Alignment horizontal_ = Qt::AlignLeft;
     Qt::Alignment vertical_ = Qt::AlignTop;
     bool autoSize_ = true;

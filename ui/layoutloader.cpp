@@ -2,13 +2,13 @@
 
 #include "ui/form.h"
 #include "ui/image.h"
-#include "ui/jpeg.h"
+#include "platform/jpeg.h"
 #include "ui/label.h"
-#include "ui/layouterror.h"
+#include "format/layouterror.h"
 #include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/monthcalendar.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 #include "ui/timer.h"
 
 #include <QFile>
@@ -51,10 +51,10 @@ LayoutLoader::LayoutLoader(TForm& form, const QString& layoutName) : form_(form)
 
 void LayoutLoader::fail(int line, const QString& item, const QString& message) const
 {
-    throw LayoutError(layoutName_, line, item, message);
+    throw format::LayoutError(layoutName_, line, item, message);
 }
 
-void LayoutLoader::load(const LayoutObject& root)
+void LayoutLoader::load(const format::LayoutObject& root)
 {
     if (root.name != form_.name() || root.className != form_.className())
         fail(root.line, root.name,
@@ -63,9 +63,9 @@ void LayoutLoader::load(const LayoutObject& root)
     components_.insert(root.name, &form_);
     // The form's own properties first: its components start from its font.
     applyProperties(root);
-    for (const LayoutObject& child : root.children)
+    for (const format::LayoutObject& child : root.children)
         create(child, form_);
-    for (const LayoutObject& child : root.children)
+    for (const format::LayoutObject& child : root.children)
         apply(child);
     for (const TForm::Field& field : form_.fields_) {
         TComponent* component = components_.value(field.name);
@@ -79,7 +79,7 @@ void LayoutLoader::load(const LayoutObject& root)
     form_.loaded();
 }
 
-void LayoutLoader::create(const LayoutObject& object, TComponent& holder)
+void LayoutLoader::create(const format::LayoutObject& object, TComponent& holder)
 {
     const auto& classes = componentClasses();
     const auto found = classes.find(object.className);
@@ -93,73 +93,73 @@ void LayoutLoader::create(const LayoutObject& object, TComponent& holder)
     created_.push_back(component);
     try {
         holder.insertComponent(component);
-    } catch (const PropertyError& error) {
+    } catch (const format::PropertyError& error) {
         fail(object.line, object.name, error.message());
     }
-    for (const LayoutObject& child : object.children)
+    for (const format::LayoutObject& child : object.children)
         create(child, *component);
 }
 
-void LayoutLoader::apply(const LayoutObject& object)
+void LayoutLoader::apply(const format::LayoutObject& object)
 {
     applyProperties(object);
-    for (const LayoutObject& child : object.children)
+    for (const format::LayoutObject& child : object.children)
         apply(child);
 }
 
-void LayoutLoader::applyProperties(const LayoutObject& object)
+void LayoutLoader::applyProperties(const format::LayoutObject& object)
 {
     TComponent* component = components_.value(object.name);
-    for (const LayoutProperty& property : object.properties) {
+    for (const format::LayoutProperty& property : object.properties) {
         try {
             component->applyLayoutProperty(property, *this);
-        } catch (const PropertyError& error) {
+        } catch (const format::PropertyError& error) {
             fail(property.line, object.name, error.message());
         }
     }
 }
 
 template <class Event>
-Event LayoutLoader::handlerFor(const LayoutProperty& property) const
+Event LayoutLoader::handlerFor(const format::LayoutProperty& property) const
 {
-    const QString name = referenceValue(property);
+    const QString name = format::referenceValue(property);
     const TForm::Handler* handler = form_.handler(name);
     if (!handler)
-        throw PropertyError(QStringLiteral("unknown handler '%1'").arg(name));
+        throw format::PropertyError(QStringLiteral("unknown handler '%1'").arg(name));
     if (const auto* event = std::get_if<Event>(handler))
         return *event;
-    throw PropertyError(QStringLiteral("handler '%1' does not fit %2").arg(name, property.name));
+    throw format::PropertyError(QStringLiteral("handler '%1' does not fit %2").arg(name, property.name));
 }
 
-TNotifyEvent LayoutLoader::notifyHandler(const LayoutProperty& property) const
+TNotifyEvent LayoutLoader::notifyHandler(const format::LayoutProperty& property) const
 {
     return handlerFor<TNotifyEvent>(property);
 }
 
-TMouseMoveEvent LayoutLoader::mouseMoveHandler(const LayoutProperty& property) const
+TMouseMoveEvent LayoutLoader::mouseMoveHandler(const format::LayoutProperty& property) const
 {
     return handlerFor<TMouseMoveEvent>(property);
 }
 
-TComponent* LayoutLoader::component(const LayoutProperty& property) const
+TComponent* LayoutLoader::component(const format::LayoutProperty& property) const
 {
-    const QString name = referenceValue(property);
+    const QString name = format::referenceValue(property);
     TComponent* found = components_.value(name);
     if (!found)
-        throw PropertyError(QStringLiteral("unknown component '%1'").arg(name));
+        throw format::PropertyError(QStringLiteral("unknown component '%1'").arg(name));
     return found;
 }
 
-QImage LayoutLoader::picture(const LayoutProperty& property) const
+QImage LayoutLoader::picture(const format::LayoutProperty& property) const
 {
-    const QString file = stringValue(property);
+    const QString file = format::stringValue(property);
     QFile resource(QStringLiteral(":/") + file);
     if (!resource.open(QIODevice::ReadOnly))
-        throw PropertyError(QStringLiteral("unknown picture '%1'").arg(file));
+        throw format::PropertyError(QStringLiteral("unknown picture '%1'").arg(file));
     QString error;
-    QImage image = decodeJpeg(resource.readAll(), &error);
+    QImage image = platform::decodeJpeg(resource.readAll(), &error);
     if (image.isNull())
-        throw PropertyError(QStringLiteral("picture '%1': %2").arg(file, error));
+        throw format::PropertyError(QStringLiteral("picture '%1': %2").arg(file, error));
     return image;
 }
 

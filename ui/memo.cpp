@@ -1,7 +1,7 @@
 #include "ui/memo.h"
 
 #include "ui/form.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -31,21 +31,21 @@ QStringList TMemo::lines() const
     return edit()->toPlainText().split(u'\n');
 }
 
-void TMemo::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TMemo::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     const QString& name = property.name;
     if (font_.apply(property))
         return;
     if (name == u"Lines.Strings")
-        edit()->setPlainText(stringListValue(property).join(u'\n'));
+        edit()->setPlainText(format::stringListValue(property).join(u'\n'));
     else if (name == u"ReadOnly")
-        edit()->setReadOnly(boolValue(property));
+        edit()->setReadOnly(format::boolValue(property));
     else if (name == u"Color")
-        color_ = colorValue(property);
+        color_ = format::colorValue(property);
     else if (name == u"BorderStyle")
-        border_ = enumValue(property, {"bsNone", "bsSingle"}) == 1;
+        border_ = format::enumValue(property, {"bsNone", "bsSingle"}) == 1;
     else if (name == u"ScrollBars")
-        scrollBars_ = enumValue(property, {"ssNone", "ssVertical"}) == 1;
+        scrollBars_ = format::enumValue(property, {"ssNone", "ssVertical"}) == 1;
     else
         TControl::applyLayoutProperty(property, context);
 }
@@ -56,8 +56,8 @@ void TMemo::loaded()
     QTextEdit* widget = edit();
     widget->setFont(font_.toQFont());
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, toQColor(color_));
-    palette.setColor(QPalette::Text, toQColor(font_.color));
+    palette.setColor(QPalette::Base, format::toQColor(color_));
+    palette.setColor(QPalette::Text, format::toQColor(font_.color));
     widget->setPalette(palette);
     widget->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
     // Lines stand at the font's character height, as the layouts were drawn
@@ -94,10 +94,10 @@ bool TButton::focused() const
     return widget()->hasFocus();
 }
 
-void TButton::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TButton::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Caption")
-        static_cast<QPushButton*>(widget())->setText(stringValue(property));
+        static_cast<QPushButton*>(widget())->setText(format::stringValue(property));
     else
         TControl::applyLayoutProperty(property, context);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
-#include "ui/fonts.h"
+#include "format/fonts.h"
 
 #include <QStringList>
 
@@ -18,7 +18,7 @@ public:
 
     QStringList lines() const;
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
 
 protected:
@@ -27,8 +27,8 @@ protected:
 private:
     QTextEdit* edit() const;
 
-    TFont font_;
-    TColor color_;
+    format::TFont font_;
+    format::TColor color_;
     bool border_ = true;
     bool scrollBars_ = true;
 };
@@ -43,7 +43,7 @@ public:
     void setFocus();
     bool focused() const;
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

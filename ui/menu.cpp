@@ -1,7 +1,7 @@
 #include "ui/menu.h"
 
-#include "ui/layouterror.h"
-#include "ui/propertyvalue.h"
+#include "format/layouterror.h"
+#include "format/propertyvalue.h"
 
 #include <QAction>
 #include <QMenu>
@@ -40,11 +40,11 @@ void TPopupMenu::popup(const QPoint& globalPosition)
     menu_->popup(globalPosition);
 }
 
-void TPopupMenu::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TPopupMenu::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     // Access keys are never added to captions.
     if (property.name == u"AutoHotkeys")
-        enumValue(property, {"maManual"});
+        format::enumValue(property, {"maManual"});
     else
         TComponent::applyLayoutProperty(property, context);
 }
@@ -78,12 +78,12 @@ void TMenuItem::setChecked(bool checked)
     action_->setChecked(checked);
 }
 
-void TMenuItem::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TMenuItem::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Caption")
-        action_->setText(literalText(stringValue(property)));
+        action_->setText(literalText(format::stringValue(property)));
     else if (property.name == u"Checked")
-        setChecked(boolValue(property));
+        setChecked(format::boolValue(property));
     else if (property.name == u"OnClick")
         OnClick = context.notifyHandler(property);
     else

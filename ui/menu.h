@@ -24,7 +24,7 @@ public:
     void popup(const QPoint& globalPosition);
     QMenu* menu() const { return menu_.get(); }
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void insertComponent(TComponent* child) override;
 
 private:
@@ -51,7 +51,7 @@ public:
 
     TNotifyEvent OnClick;
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void insertComponent(TComponent* child) override;
 
 private:

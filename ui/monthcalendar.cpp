@@ -2,8 +2,8 @@
 
 #include "ui/form.h"
 #include "ui/menu.h"
-#include "ui/regional.h"
-#include "ui/timesource.h"
+#include "platform/regional.h"
+#include "platform/timesource.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -46,7 +46,7 @@ QCalendarWidget* TMonthCalendar::calendar() const
     return static_cast<QCalendarWidget*>(widget());
 }
 
-void TMonthCalendar::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TMonthCalendar::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (!font_.apply(property))
         TControl::applyLayoutProperty(property, context);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
-#include "ui/fonts.h"
+#include "format/fonts.h"
 
 #include <QDate>
 
@@ -24,7 +24,7 @@ public:
     int shownMonth() const;
     Qt::DayOfWeek firstDayOfWeek() const;
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
 
 protected:
@@ -35,7 +35,7 @@ private:
     void followRegionalSettings();
     void markToday();
 
-    TFont font_;
+    format::TFont font_;
     QDate markedToday_;
 };
 

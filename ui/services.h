@@ -1,20 +1,23 @@
 #pragma once
 
-namespace ui {
-
+namespace platform {
 class Desktop;
 class Notifications;
 class RegionalFormats;
-class TApplication;
 class TimeSource;
+} // namespace platform
+
+namespace ui {
+
+class TApplication;
 
 // What the windows need of the world outside them, passed in at creation.
 struct Services {
-    TimeSource& time;
-    RegionalFormats& regional;
-    Desktop& desktop;
+    platform::TimeSource& time;
+    platform::RegionalFormats& regional;
+    platform::Desktop& desktop;
     TApplication& application;
-    Notifications& notifications;
+    platform::Notifications& notifications;
 };
 
 } // namespace ui

@@ -1,13 +1,13 @@
 #include "ui/timer.h"
 
 #include "ui/form.h"
-#include "ui/propertyvalue.h"
+#include "format/propertyvalue.h"
 
 namespace ui {
 
 namespace {
 
-qint64 wallMs(const TimeSource& time)
+qint64 wallMs(const platform::TimeSource& time)
 {
     return time.localNow().toMSecsSinceEpoch();
 }
@@ -24,7 +24,7 @@ qint64 ceilTo(qint64 ms, qint64 step)
 TTimer::TTimer(TForm* form, const QString& name)
     : TComponent(form, name), time_(form->services().time), alarm_(time_.createAlarm([this] { onAlarm(); }))
 {
-    connect(&time_, &TimeSource::wallClockChanged, this, &TTimer::onWallClockChanged);
+    connect(&time_, &platform::TimeSource::wallClockChanged, this, &TTimer::onWallClockChanged);
 }
 
 void TTimer::setInterval(int interval)
@@ -35,12 +35,12 @@ void TTimer::setInterval(int interval)
     start();
 }
 
-void TTimer::applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context)
+void TTimer::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Interval")
-        interval_ = intValue(property, 0, 24 * 60 * 60 * 1000);
+        interval_ = format::intValue(property, 0, 24 * 60 * 60 * 1000);
     else if (property.name == u"AlignToClock")
-        alignToClock_ = boolValue(property);
+        alignToClock_ = format::boolValue(property);
     else if (property.name == u"OnTimer")
         OnTimer = context.notifyHandler(property);
     else
@@ -62,7 +62,7 @@ void TTimer::start()
         armForWallClock(ceilTo(wallMs(time_) + interval_ / 2, interval_));
         return;
     }
-    due_ = time_.uptime() + Milliseconds(interval_);
+    due_ = time_.uptime() + platform::Milliseconds(interval_);
     alarm_->arm(due_);
 }
 
@@ -71,7 +71,7 @@ void TTimer::start()
 void TTimer::armForWallClock(qint64 wallTarget)
 {
     wallTarget_ = wallTarget;
-    due_ = time_.uptime() + Milliseconds(std::max<qint64>(0, wallTarget - wallMs(time_)));
+    due_ = time_.uptime() + platform::Milliseconds(std::max<qint64>(0, wallTarget - wallMs(time_)));
     alarm_->arm(due_);
 }
 
@@ -85,8 +85,8 @@ void TTimer::onAlarm()
         }
         armForWallClock(ceilTo(now + 1, interval_));
     } else {
-        const Milliseconds now = time_.uptime();
-        const Milliseconds period(interval_);
+        const platform::Milliseconds now = time_.uptime();
+        const platform::Milliseconds period(interval_);
         due_ += period;
         if (due_ <= now)
             due_ += ((now - due_) / period + 1) * period;

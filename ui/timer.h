@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/component.h"
-#include "ui/timesource.h"
+#include "platform/timesource.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ public:
 
     TNotifyEvent OnTimer;
 
-    void applyLayoutProperty(const LayoutProperty& property, const LayoutContext& context) override;
+    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
 
 private:
@@ -37,9 +37,9 @@ private:
     void onWallClockChanged();
     void tick();
 
-    TimeSource& time_;
-    std::unique_ptr<Alarm> alarm_;
-    Milliseconds due_{0};
+    platform::TimeSource& time_;
+    std::unique_ptr<platform::Alarm> alarm_;
+    platform::Milliseconds due_{0};
     qint64 wallTarget_ = 0; // ms since the epoch, aligned ticks only
     int interval_ = 1000;
     bool alignToClock_ = false;

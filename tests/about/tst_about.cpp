@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QToolTip>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 using std::chrono::milliseconds;
 

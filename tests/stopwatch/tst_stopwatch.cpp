@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 using std::chrono::milliseconds;
 

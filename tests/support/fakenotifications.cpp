@@ -2,7 +2,7 @@
 
 #include <utility>
 
-ui::Notifications::Id FakeNotifications::post(const ui::Notification& notification)
+platform::Notifications::Id FakeNotifications::post(const platform::Notification& notification)
 {
     const Id id = Id(posted.size()) + 1;
     posted.append({id, notification});
@@ -37,7 +37,7 @@ void FakeNotifications::dismiss()
         emit closed(shown_.takeLast());
 }
 
-QList<ui::Notifications::Id> FakeNotifications::onScreen() const
+QList<platform::Notifications::Id> FakeNotifications::onScreen() const
 {
     return shown_;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/notifications.h"
+#include "platform/notifications.h"
 
 #include <QList>
 
 // The desktop's notifications under the test's hand: it records what the
 // program posts and withdraws, and plays the desktop's side: the user's
 // click or dismissal, and a server that fails or never answers.
-class FakeNotifications final : public ui::Notifications
+class FakeNotifications final : public platform::Notifications
 {
     Q_OBJECT
 public:
@@ -20,10 +20,10 @@ public:
 
     struct Posted {
         Id id;
-        ui::Notification notification;
+        platform::Notification notification;
     };
 
-    Id post(const ui::Notification& notification) override;
+    Id post(const platform::Notification& notification) override;
     void withdraw(Id id) override;
 
     // The replies come in: every failed notification is reported closed.

@@ -3,21 +3,21 @@
 #include "support/fakenotifications.h"
 #include "support/virtualtimesource.h"
 #include "ui/application.h"
-#include "ui/desktop.h"
-#include "ui/regional.h"
+#include "platform/desktop.h"
+#include "platform/regional.h"
 #include "ui/services.h"
 
 #include <QStringList>
 
-class FixedRegionalFormats final : public ui::RegionalFormats
+class FixedRegionalFormats final : public platform::RegionalFormats
 {
 public:
-    ui::RegionalSettings current() const override { return settings; }
-    ui::RegionalSettings settings;
+    platform::RegionalSettings current() const override { return settings; }
+    platform::RegionalSettings settings;
 };
 
 // Monitors as the test lays them out; the first is the primary.
-class FakeDesktop final : public ui::Desktop
+class FakeDesktop final : public platform::Desktop
 {
 public:
     QRect primaryScreenGeometry() const override { return screens.value(0); }

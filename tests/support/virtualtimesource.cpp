@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-class VirtualTimeSource::VirtualAlarm final : public ui::Alarm
+class VirtualTimeSource::VirtualAlarm final : public platform::Alarm
 {
 public:
     VirtualAlarm(VirtualTimeSource& source, std::function<void()> onDue) : source_(source), onDue_(std::move(onDue))
@@ -12,7 +12,7 @@ public:
 
     ~VirtualAlarm() override { std::erase(source_.alarms_, this); }
 
-    void arm(ui::Milliseconds due) override
+    void arm(platform::Milliseconds due) override
     {
         due_ = due;
         armed_ = true;
@@ -24,7 +24,7 @@ public:
 
     VirtualTimeSource& source_;
     std::function<void()> onDue_;
-    ui::Milliseconds due_{0};
+    platform::Milliseconds due_{0};
     quint64 sequence_ = 0;
     bool armed_ = false;
 };
@@ -40,14 +40,14 @@ QDateTime VirtualTimeSource::localNow() const
     return wallAtZero_.addMSecs(uptime_.count());
 }
 
-std::unique_ptr<ui::Alarm> VirtualTimeSource::createAlarm(std::function<void()> onDue)
+std::unique_ptr<platform::Alarm> VirtualTimeSource::createAlarm(std::function<void()> onDue)
 {
     return std::make_unique<VirtualAlarm>(*this, std::move(onDue));
 }
 
-void VirtualTimeSource::advance(ui::Milliseconds span)
+void VirtualTimeSource::advance(platform::Milliseconds span)
 {
-    const ui::Milliseconds end = uptime_ + span;
+    const platform::Milliseconds end = uptime_ + span;
     for (;;) {
         VirtualAlarm* next = nullptr;
         for (VirtualAlarm* alarm : alarms_) {
@@ -65,10 +65,10 @@ void VirtualTimeSource::advance(ui::Milliseconds span)
     uptime_ = end;
 }
 
-void VirtualTimeSource::stall(ui::Milliseconds span)
+void VirtualTimeSource::stall(platform::Milliseconds span)
 {
     uptime_ += span;
-    advance(ui::Milliseconds(0));
+    advance(platform::Milliseconds(0));
 }
 
 void VirtualTimeSource::setWallClock(const QDateTime& now)

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 using std::chrono::milliseconds;
 

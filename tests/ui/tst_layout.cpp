@@ -1,15 +1,17 @@
 #include "support/fakeservices.h"
-#include "ui/fonts.h"
+#include "format/fonts.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "ui/layouterror.h"
+#include "format/layouterror.h"
 #include "ui/menu.h"
-#include "ui/texts.h"
+#include "format/texts.h"
 #include "ui/timer.h"
 
 #include <QFont>
 #include <QTest>
 
+using namespace format;
+using namespace platform;
 using namespace ui;
 
 namespace {

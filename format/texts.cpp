@@ -1,0 +1,101 @@
+#include "format/texts.h"
+
+#include "format/layouterror.h"
+#include "format/propertyvalue.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace format {
+
+namespace {
+
+QByteArray readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError(QFileInfo(path).fileName(), 0, {}, QStringLiteral("cannot read the resource"));
+    return file.readAll();
+}
+
+const LayoutObject* findObject(const LayoutObject& object, const QString& name)
+{
+    if (object.name == name)
+        return &object;
+    for (const LayoutObject& child : object.children) {
+        if (const LayoutObject* found = findObject(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+StringTable StringTable::fromResource(const QString& path)
+{
+    return fromText(QFileInfo(path).fileName(), readResource(path));
+}
+
+StringTable StringTable::fromText(const QString& name, const QByteArray& text)
+{
+    StringTable table;
+    table.name_ = name;
+    table.table_ = parseLayout(name, text);
+    if (table.table_.className != u"TStringTable")
+        throw LayoutError(name, table.table_.line, table.table_.name,
+                          QStringLiteral("expected a TStringTable, not %1").arg(table.table_.className));
+    if (!table.table_.children.empty())
+        throw LayoutError(name, table.table_.children.front().line, table.table_.children.front().name,
+                          QStringLiteral("a string table holds no objects"));
+    return table;
+}
+
+const LayoutProperty& StringTable::entry(const QString& key) const
+{
+    for (const LayoutProperty& property : table_.properties) {
+        if (property.name == key)
+            return property;
+    }
+    throw LayoutError(name_, table_.line, table_.name, QStringLiteral("no entry '%1'").arg(key));
+}
+
+QString StringTable::string(const QString& key) const
+{
+    const LayoutProperty& property = entry(key);
+    try {
+        return stringValue(property);
+    } catch (const PropertyError& error) {
+        throw LayoutError(name_, property.line, table_.name, error.message());
+    }
+}
+
+QStringList StringTable::strings(const QString& key) const
+{
+    const LayoutProperty& property = entry(key);
+    try {
+        return stringListValue(property);
+    } catch (const PropertyError& error) {
+        throw LayoutError(name_, property.line, table_.name, error.message());
+    }
+}
+
+QString layoutCaption(const QString& layoutName, const QString& componentName)
+{
+    const QString file = layoutName + QStringLiteral(".dfm");
+    const LayoutObject layout = parseLayout(file, readResource(QStringLiteral(":/") + file));
+    const LayoutObject* component = findObject(layout, componentName);
+    if (!component)
+        throw LayoutError(file, layout.line, componentName, QStringLiteral("no such component"));
+    for (const LayoutProperty& property : component->properties) {
+        if (property.name != u"Caption")
+            continue;
+        try {
+            return stringValue(property);
+        } catch (const PropertyError& error) {
+            throw LayoutError(file, property.line, componentName, error.message());
+        }
+    }
+    throw LayoutError(file, component->line, componentName, QStringLiteral("no caption"));
+}
+
+} // namespace format

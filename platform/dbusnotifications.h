@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/eventsound.h"
+#include "platform/notifications.h"
+
+#include <QDBusConnection>
+#include <QHash>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QDBusMessage;
+class QDBusPendingCall;
+
+namespace platform {
+
+// Notifications through the desktop's org.freedesktop.Notifications service.
+// Every call is asynchronous, so a slow, silent or missing server never holds
+// up the user-interface thread. The server's capabilities are asked once, at
+// the first notification, and kept while the same server runs. A server that
+// plays sounds itself gets the sound's name; otherwise the sound plays here
+// and the server is asked to stay quiet.
+class DBusNotifications final : public Notifications
+{
+    Q_OBJECT
+public:
+    DBusNotifications(const QString& applicationName, const QString& applicationId,
+                      const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    ~DBusNotifications() override;
+
+    Id post(const Notification& notification) override;
+    void withdraw(Id id) override;
+
+    // The Notify call for a notification that stays until dismissed.
+    QDBusMessage notifyCall(const Notification& notification, bool serverPlaysSound) const;
+
+private slots:
+    void onNotificationClosed(uint serverId, uint reason);
+    void onActionInvoked(uint serverId, const QString& action);
+    void onServerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+
+private:
+    // A notification from post() until it is gone.
+    struct Posted {
+        uint serverId = 0; // 0 until the server has answered Notify
+        bool withdrawn = false;
+    };
+
+    QDBusPendingCall call(const QDBusMessage& message, int timeout = -1) const;
+    void askCapabilities();
+    void send(Id id, const Notification& notification, bool serverPlaysSound);
+    void sendClose(uint serverId);
+    // The notification the server knows by `serverId`, or 0.
+    Id idOf(uint serverId) const;
+
+    QString applicationName_;
+    QString applicationId_;
+    QDBusConnection bus_;
+    EventSound sound_;
+    QHash<Id, Posted> posted_;
+    // Posted while the capabilities were still being asked.
+    std::vector<std::pair<Id, Notification>> waiting_;
+    std::optional<bool> serverPlaysSound_;
+    bool askingCapabilities_ = false;
+    Id lastId_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct ca_context;
+
+namespace platform {
+
+// Event sounds of the freedesktop sound theme, played through libcanberra.
+// Where nothing can play (no audio device, no theme, no such sound) it stays
+// silent; playing never waits for the sound to end.
+class EventSound
+{
+public:
+    EventSound(const QString& applicationName, const QString& applicationId);
+    ~EventSound();
+
+    // Plays the theme's sound for `eventId`; `id` names it for cancel().
+    void play(quint32 id, const QString& eventId);
+    void cancel(quint32 id);
+
+private:
+    ca_context* context();
+
+    struct Release {
+        void operator()(ca_context* context) const;
+    };
+
+    QString applicationName_;
+    QString applicationId_;
+    std::unique_ptr<ca_context, Release> context_;
+};
+
+} // namespace platform

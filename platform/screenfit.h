@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+namespace platform {
+
+// The top-left corner that centres a window of `size` on `area`, kept
+// inside the area's top-left when the window is larger.
+QPoint centredIn(const QRect& area, QSize size);
+
+// Where a window must move after the monitors changed: nowhere while it lies
+// wholly on one monitor; otherwise the least move that puts it wholly on the
+// nearest monitor (the one it overlaps most, or, overlapping none, the
+// closest), its top-left corner first when it is larger than that monitor.
+std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens);
+
+} // namespace platform

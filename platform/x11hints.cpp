@@ -1,0 +1,94 @@
+#include "platform/x11hints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, std::size_t length)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(length), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+template <std::size_t N>
+xcb_atom_t internAtom(xcb_connection_t* connection, const char (&name)[N])
+{
+    return internAtom(connection, name, N - 1);
+}
+
+} // namespace
+
+// Qt keeps the atoms it finds on an unmapped window when it writes its own
+// (above, modal …) before mapping, so these survive the show that follows.
+// Once the window is mapped the window manager owns the property, and a
+// window manager still busy forgetting an earlier withdrawal of the window
+// may drop them (KWin now and then does); the message that asks for a change
+// of state on a mapped window settles it either way.
+void showOutOfTaskbars(QWidget* window)
+{
+    // The offscreen platform may answer as X11 too, but without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || window->isVisible()) {
+        window->show();
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skip{internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t* current = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (current) {
+        if (current->format == 32 && current->type == XCB_ATOM_ATOM) {
+            const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(current));
+            atoms.assign(begin, begin + xcb_get_property_value_length(current) / sizeof(xcb_atom_t));
+        }
+        free(current);
+    }
+    for (const xcb_atom_t atom : skip) {
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+
+    window->show();
+
+    constexpr uint32_t add = 1;
+    constexpr uint32_t fromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = add;
+    message.data.data32[1] = skip[0];
+    message.data.data32[2] = skip[1];
+    message.data.data32[3] = fromApplication;
+    // Monitors share one X screen, the first.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+} // namespace platform
