@@ -4,6 +4,7 @@
 #include "format/layouterror.h"
 #include "ui/menu.h"
 #include "format/propertyvalue.h"
+#include "ui/windowdrag.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -114,7 +115,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         clickPending_ = mouse->button() == Qt::LeftButton;
         if (clickPending_)
-            form()->notePress(this, mouse->globalPosition().toPoint());
+            WindowDrag::of(*form()).notePress(this, mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseButtonDblClick: {
@@ -137,7 +138,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
-        form()->notePointer(mouse->globalPosition().toPoint());
+        WindowDrag::of(*form()).notePointer(mouse->globalPosition().toPoint());
         fire(OnMouseMove, shiftState(mouse), at.x(), at.y());
         return true;
     }

@@ -172,12 +172,6 @@ void TForm::setFocus()
     window_->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::notePress(TControl* control, QPoint global)
-{
-    press_ = {control, global, window_->pos()};
-    pointer_ = global;
-}
-
 bool TForm::keptOnTop() const
 {
     return stayOnTop_ && keptOnTop_;

@@ -68,21 +68,6 @@ public:
     QWidget* window() const { return window_.get(); }
     void addControl(TControl* control);
 
-    // Where the left button last went down on one of the form's controls,
-    // and where the pointer is now; window drags start from them.
-    struct Press {
-        TControl* control = nullptr;
-        QPoint global;
-        QPoint windowPosition;
-    };
-    void notePress(TControl* control, QPoint global);
-    void notePointer(QPoint global) { pointer_ = global; }
-    const Press& lastPress() const { return press_; }
-    QPoint pointer() const { return pointer_; }
-    bool isDragging() const { return dragging_; }
-    void beginDrag() { dragging_ = true; }
-    void endDrag() { dragging_ = false; }
-
     // Whether the window keeps its place above other applications' windows
     // now; see TApplication for when a companion gives it up.
     bool keptOnTop() const;
@@ -168,10 +153,7 @@ private:
     bool borderless_ = false;
     bool centreOnFirstShow_ = false;
     bool shownBefore_ = false;
-    bool dragging_ = false;
     bool keptOnTop_ = false;
-    Press press_;
-    QPoint pointer_;
 };
 
 } // namespace ui

@@ -2,18 +2,54 @@
 
 #include "ui/events.h"
 
+#include <QObject>
+#include <QPoint>
+
 #include <functional>
 
 namespace ui {
 
+class TControl;
 class TForm;
 
-// Moves the form with the pointer while the left button stays held, keeping
-// the pointer where it pressed on the form. Called from a surface's mouse-move
-// handler: without the left button it does nothing, and it starts only once
-// the pointer has moved past the desktop's drag distance, so a press and
-// release in place stays a click. The release that ends a drag raises no
-// click; `finished` then runs once.
+// Moves a form with the pointer while the left button stays held, keeping
+// the pointer where it pressed on the form. Each form has one, made on first
+// use as the form's child; its controls report to it where the left button
+// went down and where the pointer is.
+class WindowDrag final : public QObject
+{
+    Q_OBJECT
+public:
+    static WindowDrag& of(TForm& form);
+
+    void notePress(TControl* control, QPoint global);
+    void notePointer(QPoint global) { pointer_ = global; }
+
+    // Starts a drag from the last press once the pointer has moved past the
+    // desktop's drag distance with the left button held, so a press and
+    // release in place stays a click. The release that ends a drag raises no
+    // click; `finished` then runs once.
+    void begin(TShiftState shift, std::function<void()> finished);
+    bool active() const { return active_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit WindowDrag(TForm& form);
+    void finish();
+
+    TForm& form_;
+    TControl* pressed_ = nullptr;
+    QPoint pressedAt_;
+    QPoint grip_; // the press, from the window's top-left corner
+    QPoint pointer_;
+    bool active_ = false;
+    std::function<void()> finished_;
+};
+
+// Drags the form from a surface's mouse-move handler; without the left
+// button it does nothing.
 void BeginWindowDrag(TForm* form, TShiftState shift, std::function<void()> finished = {});
 
 } // namespace ui

@@ -87,7 +87,7 @@ void WindowDragTest::clickOrDrag()
     QCOMPARE(QPoint(form.left(), form.top()) - start, moved);
     QCOMPARE(form.clicks, clicks);
     QCOMPARE(form.drags, drags);
-    QVERIFY(!form.isDragging());
+    QVERIFY(!WindowDrag::of(form).active());
 }
 
 void WindowDragTest::moveWithoutButtonDoesNothing()
