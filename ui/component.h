@@ -3,8 +3,12 @@
 #include "ui/events.h"
 #include "format/layout.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
+
+#include <optional>
+#include <variant>
 
 namespace ui {
 
@@ -20,6 +24,23 @@ public:
     virtual TMouseMoveEvent mouseMoveHandler(const format::LayoutProperty& property) const = 0;
     virtual TComponent* component(const format::LayoutProperty& property) const = 0;
     virtual QImage picture(const format::LayoutProperty& property) const = 0;
+};
+
+// A handler a form publishes for its layout's events to name.
+using PublishedHandler = std::variant<TNotifyEvent, TMouseMoveEvent>;
+
+// What a form offers the loader that builds it, beyond what any component does.
+class LayoutBindings
+{
+public:
+    // The handler the form published under `name`, or null.
+    virtual const PublishedHandler* handler(const QString& name) const = 0;
+    // Points each published field at the component of its name; says what
+    // the first field without a component of its class needs, if any.
+    virtual std::optional<QString> bindFields(const QHash<QString, TComponent*>& components) = 0;
+
+protected:
+    ~LayoutBindings() = default;
 };
 
 class TObject

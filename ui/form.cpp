@@ -193,10 +193,21 @@ void TForm::addControl(TControl* control)
     controls_.push_back(control);
 }
 
-const TForm::Handler* TForm::handler(const QString& name) const
+const PublishedHandler* TForm::handler(const QString& name) const
 {
     const auto found = handlers_.constFind(name);
     return found == handlers_.constEnd() ? nullptr : &*found;
+}
+
+std::optional<QString> TForm::bindFields(const QHash<QString, TComponent*>& components)
+{
+    for (const Field& field : fields_) {
+        TComponent* component = components.value(field.name);
+        if (!component || !field.bind(component))
+            return QStringLiteral("the form needs a component %1 of class %2")
+                .arg(field.name, QString::fromLatin1(field.className).section(u':', -1));
+    }
+    return std::nullopt;
 }
 
 void TForm::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
@@ -320,7 +331,7 @@ void TForm::load(const QString& layoutName)
 
 void TForm::loadFromText(const QString& layoutName, const QByteArray& text)
 {
-    LayoutLoader(*this, layoutName).load(format::parseLayout(layoutName, text));
+    LayoutLoader(*this, *this, layoutName).load(format::parseLayout(layoutName, text));
     fire(onCreate_);
 }
 

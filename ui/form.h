@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <variant>
 #include <vector>
 
 class QWidget;
@@ -22,7 +21,7 @@ class TControl;
 // A top-level window whose components, properties and event bindings come
 // from a layout. Closing the main form ends the program; closing any other
 // form only hides it.
-class TForm : public TComponent
+class TForm : public TComponent, private LayoutBindings
 {
     Q_OBJECT
 public:
@@ -77,8 +76,6 @@ public:
     void insertComponent(TComponent* child) override;
     void loaded() override;
 
-    using Handler = std::variant<TNotifyEvent, TMouseMoveEvent>;
-    const Handler* handler(const QString& name) const;
 
 protected:
     // Builds the form from its layout among the resources, binds the fields
@@ -116,13 +113,14 @@ protected:
     }
 
 private:
-    friend class LayoutLoader;
-
     struct Field {
         QString name;
         const char* className;
         std::function<bool(TComponent*)> bind;
     };
+
+    const PublishedHandler* handler(const QString& name) const override;
+    std::optional<QString> bindFields(const QHash<QString, TComponent*>& components) override;
 
     void realign();
     void orderFocusChain();
@@ -137,7 +135,7 @@ private:
     QString className_;
     std::unique_ptr<QWidget> window_;
     std::vector<TControl*> controls_;
-    QHash<QString, Handler> handlers_;
+    QHash<QString, PublishedHandler> handlers_;
     std::vector<Field> fields_;
     TNotifyEvent onCreate_;
     QString caption_;

@@ -45,7 +45,8 @@ const std::map<QString, Factory>& componentClasses()
 
 } // namespace
 
-LayoutLoader::LayoutLoader(TForm& form, const QString& layoutName) : form_(form), layoutName_(layoutName)
+LayoutLoader::LayoutLoader(TForm& form, LayoutBindings& bindings, const QString& layoutName)
+    : form_(form), bindings_(bindings), layoutName_(layoutName)
 {
 }
 
@@ -67,13 +68,8 @@ void LayoutLoader::load(const format::LayoutObject& root)
         create(child, form_);
     for (const format::LayoutObject& child : root.children)
         apply(child);
-    for (const TForm::Field& field : form_.fields_) {
-        TComponent* component = components_.value(field.name);
-        if (!component || !field.bind(component))
-            fail(root.line, root.name,
-                 QStringLiteral("the form needs a component %1 of class %2")
-                     .arg(field.name, QString::fromLatin1(field.className).section(u':', -1)));
-    }
+    if (const std::optional<QString> missing = bindings_.bindFields(components_))
+        fail(root.line, root.name, *missing);
     for (TComponent* component : created_)
         component->loaded();
     form_.loaded();
@@ -123,7 +119,7 @@ template <class Event>
 Event LayoutLoader::handlerFor(const format::LayoutProperty& property) const
 {
     const QString name = format::referenceValue(property);
-    const TForm::Handler* handler = form_.handler(name);
+    const PublishedHandler* handler = bindings_.handler(name);
     if (!handler)
         throw format::PropertyError(QStringLiteral("unknown handler '%1'").arg(name));
     if (const auto* event = std::get_if<Event>(handler))

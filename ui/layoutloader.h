@@ -13,7 +13,7 @@ namespace ui {
 class LayoutLoader final : public LayoutContext
 {
 public:
-    LayoutLoader(TForm& form, const QString& layoutName);
+    LayoutLoader(TForm& form, LayoutBindings& bindings, const QString& layoutName);
 
     void load(const format::LayoutObject& root);
 
@@ -31,6 +31,7 @@ private:
     [[noreturn]] void fail(int line, const QString& item, const QString& message) const;
 
     TForm& form_;
+    LayoutBindings& bindings_;
     QString layoutName_;
     QHash<QString, TComponent*> components_;
     std::vector<TComponent*> created_;
