@@ -1,13 +1,14 @@
 #include "ui/component.h"
 
 #include "ui/application.h"
-#include "ui/form.h"
+#include "ui/services.h"
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
 
 namespace ui {
 
-TComponent::TComponent(TForm* form, const QString& name) : form_(form)
+TComponent::TComponent(TForm* form, const QString& name, const Services& services)
+    : form_(form), application_(services.application)
 {
     setObjectName(name);
 }
@@ -31,13 +32,13 @@ void TComponent::insertComponent(TComponent* child)
 void TComponent::fire(const TNotifyEvent& event)
 {
     if (event)
-        form_->application().guard([&] { event(this); });
+        application_.guard([&] { event(this); });
 }
 
 void TComponent::fire(const TMouseMoveEvent& event, TShiftState shift, int x, int y)
 {
     if (event)
-        form_->application().guard([&] { event(this, shift, x, y); });
+        application_.guard([&] { event(this, shift, x, y); });
 }
 
 } // namespace ui

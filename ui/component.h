@@ -12,8 +12,10 @@
 
 namespace ui {
 
+class TApplication;
 class TComponent;
 class TForm;
+struct Services;
 
 // What a component may ask of the layout it is being read from.
 class LayoutContext
@@ -54,7 +56,8 @@ class TComponent : public QObject, public TObject
 {
     Q_OBJECT
 public:
-    TComponent(TForm* form, const QString& name);
+    // A component takes what it needs of the services when it is made.
+    TComponent(TForm* form, const QString& name, const Services& services);
 
     QString name() const { return objectName(); }
     // The class name a layout uses for this component, such as TLabel.
@@ -77,6 +80,7 @@ protected:
 
 private:
     TForm* form_;
+    TApplication& application_;
 };
 
 } // namespace ui

@@ -41,7 +41,8 @@ TShiftState shiftState(const QMouseEvent* event)
 
 } // namespace
 
-TControl::TControl(TForm* form, const QString& name, QWidget* widget) : TComponent(form, name), widget_(widget)
+TControl::TControl(TForm* form, const QString& name, const Services& services, QWidget* widget)
+    : TComponent(form, name, services), widget_(widget)
 {
     widget_->setObjectName(name);
     // Tooltips follow the program's own rule: shown while any of its windows

@@ -18,7 +18,7 @@ class TControl : public TComponent
 {
     Q_OBJECT
 public:
-    TControl(TForm* form, const QString& name, QWidget* widget);
+    TControl(TForm* form, const QString& name, const Services& services, QWidget* widget);
 
     TAlign align() const { return align_; }
     int height() const;

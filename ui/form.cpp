@@ -56,7 +56,7 @@ private:
 } // namespace
 
 TForm::TForm(const Services& services, const QString& name, const QString& className)
-    : TComponent(this, name), services_(services), className_(className),
+    : TComponent(this, name, services), services_(services), className_(className),
       window_(std::make_unique<FormWindow>(*this))
 {
     window_->setAttribute(Qt::WA_QuitOnClose, false);

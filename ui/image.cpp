@@ -31,7 +31,7 @@ private:
     TImage& image_;
 };
 
-TImage::TImage(TForm* form, const QString& name) : TControl(form, name, new ImageWidget(*this, form->window()))
+TImage::TImage(TForm* form, const QString& name, const Services& services) : TControl(form, name, services, new ImageWidget(*this, form->window()))
 {
 }
 

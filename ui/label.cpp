@@ -11,8 +11,8 @@
 
 namespace ui {
 
-TLabel::TLabel(TForm* form, const QString& name)
-    : TControl(form, name, new QLabel(form->window())), font_(form->font()), color_(form->color())
+TLabel::TLabel(TForm* form, const QString& name, const Services& services)
+    : TControl(form, name, services, new QLabel(form->window())), font_(form->font()), color_(form->color())
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setText(name);

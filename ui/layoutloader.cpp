@@ -20,12 +20,12 @@ namespace ui {
 
 namespace {
 
-using Factory = std::function<TComponent*(TForm*, const QString&)>;
+using Factory = std::function<TComponent*(TForm*, const QString&, const Services&)>;
 
 template <class T>
 Factory factory()
 {
-    return [](TForm* form, const QString& name) { return new T(form, name); };
+    return [](TForm* form, const QString& name, const Services& services) { return new T(form, name, services); };
 }
 
 const std::map<QString, Factory>& componentClasses()
@@ -83,7 +83,7 @@ void LayoutLoader::create(const format::LayoutObject& object, TComponent& holder
         fail(object.line, object.name, QStringLiteral("unknown class '%1'").arg(object.className));
     if (components_.contains(object.name))
         fail(object.line, object.name, QStringLiteral("a second component named %1").arg(object.name));
-    TComponent* component = found->second(&form_, object.name);
+    TComponent* component = found->second(&form_, object.name, form_.services());
     component->setParent(&form_);
     components_.insert(object.name, component);
     created_.push_back(component);

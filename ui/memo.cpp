@@ -12,8 +12,8 @@
 
 namespace ui {
 
-TMemo::TMemo(TForm* form, const QString& name)
-    : TControl(form, name, new QTextEdit(form->window())), font_(form->font()), color_(form->color())
+TMemo::TMemo(TForm* form, const QString& name, const Services& services)
+    : TControl(form, name, services, new QTextEdit(form->window())), font_(form->font()), color_(form->color())
 {
     edit()->setAcceptRichText(false);
     edit()->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -78,7 +78,7 @@ bool TMemo::eventFilter(QObject*, QEvent*)
     return false;
 }
 
-TButton::TButton(TForm* form, const QString& name) : TControl(form, name, new QPushButton(form->window()))
+TButton::TButton(TForm* form, const QString& name, const Services& services) : TControl(form, name, services, new QPushButton(form->window()))
 {
     connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, this, [this] { fire(OnClick); });
 }

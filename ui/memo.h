@@ -14,7 +14,7 @@ class TMemo : public TControl
 {
     Q_OBJECT
 public:
-    TMemo(TForm* form, const QString& name);
+    TMemo(TForm* form, const QString& name, const Services& services);
 
     QStringList lines() const;
 
@@ -38,7 +38,7 @@ class TButton : public TControl
 {
     Q_OBJECT
 public:
-    TButton(TForm* form, const QString& name);
+    TButton(TForm* form, const QString& name, const Services& services);
 
     void setFocus();
     bool focused() const;

@@ -28,7 +28,7 @@ QMenu* holderMenu(QMenu* menu, TComponent* child)
 
 } // namespace
 
-TPopupMenu::TPopupMenu(TForm* form, const QString& name) : TComponent(form, name), menu_(std::make_unique<QMenu>())
+TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), menu_(std::make_unique<QMenu>())
 {
     menu_->setObjectName(name);
 }
@@ -55,7 +55,7 @@ void TPopupMenu::insertComponent(TComponent* child)
         TComponent::insertComponent(child);
 }
 
-TMenuItem::TMenuItem(TForm* form, const QString& name) : TComponent(form, name), action_(std::make_unique<QAction>())
+TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), action_(std::make_unique<QAction>())
 {
     action_->setObjectName(name);
     action_->setText(literalText(name));

@@ -18,7 +18,7 @@ class TPopupMenu : public TComponent
 {
     Q_OBJECT
 public:
-    TPopupMenu(TForm* form, const QString& name);
+    TPopupMenu(TForm* form, const QString& name, const Services& services);
     ~TPopupMenu() override;
 
     void popup(const QPoint& globalPosition);
@@ -37,7 +37,7 @@ class TMenuItem : public TComponent
 {
     Q_OBJECT
 public:
-    TMenuItem(TForm* form, const QString& name);
+    TMenuItem(TForm* form, const QString& name, const Services& services);
     ~TMenuItem() override;
 
     QString caption() const;

@@ -15,8 +15,9 @@
 
 namespace ui {
 
-TMonthCalendar::TMonthCalendar(TForm* form, const QString& name)
-    : TControl(form, name, new QCalendarWidget(form->window())), font_(form->font())
+TMonthCalendar::TMonthCalendar(TForm* form, const QString& name, const Services& services)
+    : TControl(form, name, services, new QCalendarWidget(form->window())), time_(services.time),
+      regional_(services.regional), font_(form->font())
 {
     QCalendarWidget* widget = calendar();
     widget->setGridVisible(false);
@@ -91,17 +92,17 @@ void TMonthCalendar::loaded()
     QTextCharFormat header = calendar()->headerTextFormat();
     header.setFont(font);
     calendar()->setHeaderTextFormat(header);
-    setDate(form()->services().time.localNow().date());
+    setDate(time_.localNow().date());
 }
 
 void TMonthCalendar::followRegionalSettings()
 {
-    calendar()->setFirstDayOfWeek(form()->services().regional.current().firstDayOfWeek);
+    calendar()->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
 }
 
 void TMonthCalendar::markToday()
 {
-    const QDate today = form()->services().time.localNow().date();
+    const QDate today = time_.localNow().date();
     if (today == markedToday_)
         return;
     calendar()->setDateTextFormat(markedToday_, QTextCharFormat());

@@ -5,6 +5,11 @@
 
 #include <QDate>
 
+namespace platform {
+class RegionalFormats;
+class TimeSource;
+} // namespace platform
+
 class QCalendarWidget;
 
 namespace ui {
@@ -16,7 +21,7 @@ class TMonthCalendar : public TControl
 {
     Q_OBJECT
 public:
-    TMonthCalendar(TForm* form, const QString& name);
+    TMonthCalendar(TForm* form, const QString& name, const Services& services);
 
     QDate date() const;
     // Selects the day and brings its month into view.
@@ -35,6 +40,8 @@ private:
     void followRegionalSettings();
     void markToday();
 
+    platform::TimeSource& time_;
+    platform::RegionalFormats& regional_;
     format::TFont font_;
     QDate markedToday_;
 };
