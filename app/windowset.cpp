@@ -8,43 +8,26 @@
 
 namespace app {
 
-namespace {
+template <class Form>
+WindowSet::Window<Form>::Window(Form*& reference, const ui::Services& services)
+    : form_(std::make_unique<Form>(services)), reference_(reference)
+{
+    reference_ = form_.get();
+}
 
 template <class Form>
-void releaseForm(Form*& form)
+WindowSet::Window<Form>::~Window()
 {
-    delete form;
-    form = nullptr;
+    form_.reset();
+    reference_ = nullptr;
 }
-
-} // namespace
 
 WindowSet::WindowSet(const ui::Services& services)
+    : clock_(Form1, services), calendar_(Form2, services), timer_(Form3, services), stopwatch_(Form4, services),
+      about_(Form5, services)
 {
-    try {
-        Form1 = new TForm1(services);
-        Form2 = new TForm2(services);
-        Form3 = new TForm3(services);
-        Form4 = new TForm4(services);
-        Form5 = new TForm5(services);
-    } catch (...) {
-        release();
-        throw;
-    }
 }
 
-WindowSet::~WindowSet()
-{
-    release();
-}
-
-void WindowSet::release()
-{
-    releaseForm(Form5);
-    releaseForm(Form4);
-    releaseForm(Form3);
-    releaseForm(Form2);
-    releaseForm(Form1);
-}
+WindowSet::~WindowSet() = default;
 
 } // namespace app

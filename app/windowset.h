@@ -2,10 +2,19 @@
 
 #include "ui/services.h"
 
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
 namespace app {
 
 // The program's five windows, created in order (the clock first, so it is
-// the main window) and released in reverse; only the clock is shown.
+// the main window) and released in reverse; only the clock is shown. While
+// the set lives, the global references Form1 … Form5 name its windows.
 class WindowSet
 {
 public:
@@ -16,7 +25,24 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
 private:
-    void release();
+    // One window and the global reference that names it while it exists.
+    template <class Form>
+    class Window
+    {
+    public:
+        Window(Form*& reference, const ui::Services& services);
+        ~Window();
+
+    private:
+        std::unique_ptr<Form> form_;
+        Form*& reference_;
+    };
+
+    Window<TForm1> clock_;
+    Window<TForm2> calendar_;
+    Window<TForm3> timer_;
+    Window<TForm4> stopwatch_;
+    Window<TForm5> about_;
 };
 
 } // namespace app

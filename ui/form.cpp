@@ -67,7 +67,7 @@ TForm::TForm(const Services& services, const QString& name, const QString& class
 TForm::~TForm()
 {
     services_.application.unregisterForm(this);
-    // Controls and menus hold widgets inside the window; let them go first.
+    // Controls watch widgets of the window: they go before it.
     qDeleteAll(findChildren<TComponent*>(Qt::FindDirectChildrenOnly));
 }
 

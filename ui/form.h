@@ -21,6 +21,12 @@ class TControl;
 // A top-level window whose components, properties and event bindings come
 // from a layout. Closing the main form ends the program; closing any other
 // form only hides it.
+//
+// Ownership, throughout the program: Qt parents for widgets and menus, and
+// unique_ptr for the window set. The form owns its window, which owns every
+// widget, menu and action of the form; the form is the QObject parent of its
+// components, which only point at their widgets. Components go first when a
+// form goes, since they watch its widgets.
 class TForm : public TComponent, private LayoutBindings
 {
     Q_OBJECT

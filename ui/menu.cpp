@@ -1,5 +1,7 @@
 #include "ui/menu.h"
 
+#include "ui/form.h"
+
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
 
@@ -28,12 +30,10 @@ QMenu* holderMenu(QMenu* menu, TComponent* child)
 
 } // namespace
 
-TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), menu_(std::make_unique<QMenu>())
+TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), menu_(new QMenu(form->window()))
 {
     menu_->setObjectName(name);
 }
-
-TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::popup(const QPoint& globalPosition)
 {
@@ -51,18 +51,16 @@ void TPopupMenu::applyLayoutProperty(const format::LayoutProperty& property, con
 
 void TPopupMenu::insertComponent(TComponent* child)
 {
-    if (!holderMenu(menu_.get(), child))
+    if (!holderMenu(menu_, child))
         TComponent::insertComponent(child);
 }
 
-TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), action_(std::make_unique<QAction>())
+TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), action_(new QAction(form->window()))
 {
     action_->setObjectName(name);
     action_->setText(literalText(name));
-    connect(action_.get(), &QAction::triggered, this, &TMenuItem::triggered);
+    connect(action_, &QAction::triggered, this, &TMenuItem::triggered);
 }
-
-TMenuItem::~TMenuItem() = default;
 
 QString TMenuItem::caption() const
 {
@@ -93,10 +91,10 @@ void TMenuItem::applyLayoutProperty(const format::LayoutProperty& property, cons
 void TMenuItem::insertComponent(TComponent* child)
 {
     if (!submenu_) {
-        submenu_ = std::make_unique<QMenu>();
-        action_->setMenu(submenu_.get());
+        submenu_ = new QMenu(form()->window());
+        action_->setMenu(submenu_);
     }
-    if (!holderMenu(submenu_.get(), child))
+    if (!holderMenu(submenu_, child))
         TComponent::insertComponent(child);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QPoint>
 
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -19,16 +18,15 @@ class TPopupMenu : public TComponent
     Q_OBJECT
 public:
     TPopupMenu(TForm* form, const QString& name, const Services& services);
-    ~TPopupMenu() override;
 
     void popup(const QPoint& globalPosition);
-    QMenu* menu() const { return menu_.get(); }
+    QMenu* menu() const { return menu_; }
 
     void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void insertComponent(TComponent* child) override;
 
 private:
-    std::unique_ptr<QMenu> menu_;
+    QMenu* menu_; // owned by the form's window
 };
 
 // An item of a menu, or a submenu when it holds items of its own. Clicking
@@ -38,13 +36,12 @@ class TMenuItem : public TComponent
     Q_OBJECT
 public:
     TMenuItem(TForm* form, const QString& name, const Services& services);
-    ~TMenuItem() override;
 
     QString caption() const;
     bool checked() const { return checked_; }
     void setChecked(bool checked);
 
-    QAction* action() const { return action_.get(); }
+    QAction* action() const { return action_; }
 
     // Runs the item's handler as choosing it in the menu does.
     void click();
@@ -57,8 +54,8 @@ public:
 private:
     void triggered();
 
-    std::unique_ptr<QMenu> submenu_;
-    std::unique_ptr<QAction> action_; // goes before the submenu it opens
+    QAction* action_;           // owned by the form's window
+    QMenu* submenu_ = nullptr;  // likewise
     bool checked_ = false;
 };
 
