@@ -39,14 +39,14 @@ int run()
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
+        const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
         ui::TApplication application;
-        application.setTitle(
-            format::StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("ApplicationTitle")));
+        application.setTitle(strings.string(QStringLiteral("ApplicationTitle")));
         platform::SystemTimeSource time;
         platform::SystemRegionalFormats regional;
         platform::SystemDesktop desktop;
         platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
-        const ui::Services services{time, regional, desktop, application, notifications};
+        const ui::Services services{time, regional, desktop, application, notifications, strings};
 
         WindowSet windows(services);
         // Not quit(): it first asks every window to close, and the forms

@@ -24,10 +24,9 @@ constexpr int clockRightInset = 140;   // the right edge sits 15 px in from the 
 
 TForm1::TForm1(const Services& services) : TForm(services, QStringLiteral("Form1"), QStringLiteral("TForm1"))
 {
-    const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
-    todayPrefix_ = strings.string(QStringLiteral("TodayPrefix"));
-    weekdaySuffixes_ = strings.strings(QStringLiteral("WeekdaySuffixes"));
-    farewell_ = strings.string(QStringLiteral("Farewell"));
+    todayPrefix_ = services.strings.string(QStringLiteral("TodayPrefix"));
+    weekdaySuffixes_ = services.strings.strings(QStringLiteral("WeekdaySuffixes"));
+    farewell_ = services.strings.string(QStringLiteral("Farewell"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label1"), Label1);

@@ -16,7 +16,7 @@ constexpr int tickInterval = 1000;
 
 TForm4::TForm4(const Services& services) : TForm(services, QStringLiteral("Form4"), QStringLiteral("TForm4"))
 {
-    resetFace_ = format::StringTable::fromResource(QStringLiteral(":/strings.dfm")).string(QStringLiteral("StopwatchReset"));
+    resetFace_ = services.strings.string(QStringLiteral("StopwatchReset"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label2"), Label2);

@@ -31,9 +31,8 @@ QString twoDigits(int value)
 
 TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3"), QStringLiteral("TForm3"))
 {
-    const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
-    timesUp_ = strings.string(QStringLiteral("TimesUp"));
-    timesUpSound_ = strings.string(QStringLiteral("TimesUpSound"));
+    timesUp_ = services.strings.string(QStringLiteral("TimesUp"));
+    timesUpSound_ = services.strings.string(QStringLiteral("TimesUpSound"));
 
     field(QStringLiteral("Image1"), Image1);
     field(QStringLiteral("Label1"), Label1);

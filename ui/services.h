@@ -7,6 +7,10 @@ class RegionalFormats;
 class TimeSource;
 } // namespace platform
 
+namespace format {
+class StringTable;
+} // namespace format
+
 namespace ui {
 
 class TApplication;
@@ -18,6 +22,8 @@ struct Services {
     platform::Desktop& desktop;
     TApplication& application;
     platform::Notifications& notifications;
+    // The program's texts that no layout holds, read once at start-up.
+    const format::StringTable& strings;
 };
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
+#include "format/texts.h"
 #include "ui/services.h"
 
 #include <QStringList>
@@ -45,5 +46,6 @@ struct FakeServices {
     FakeDesktop desktop;
     FakeNotifications notifications;
     ui::TApplication application;
-    ui::Services services{time, regional, desktop, application, notifications};
+    format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    ui::Services services{time, regional, desktop, application, notifications, strings};
 };
