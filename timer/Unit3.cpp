@@ -67,30 +67,19 @@ TForm3::~TForm3()
     withdrawNotification();
 }
 
-void TForm3::startTicks()
-{
-    if (Timer1->interval() != tickInterval) {
-        ticksStarted_ = services().time.uptime();
-        periodsCounted_ = 0;
-    }
-    Timer1->setInterval(tickInterval);
-}
-
 void TForm3::pickDuration(int minutes)
 {
     withdrawNotification();
     duration_ = durationItems_[minutes - 1]->caption();
     DisplayMinutes = minutes;
     RemainingSeconds = DisplayMinutes * 60;
-    startTicks();
+    Timer1->setInterval(tickInterval);
 }
 
 void TForm3::Timer1Timer(TObject*)
 {
-    const qint64 periods = (services().time.uptime() - ticksStarted_) / platform::Milliseconds(tickInterval);
-    const qint64 passed = std::max<qint64>(1, periods - periodsCounted_);
-    periodsCounted_ += passed;
-    RemainingSeconds = int(std::max<qint64>(0, RemainingSeconds - passed));
+    // A late tick takes off every second that really passed.
+    RemainingSeconds = std::max(0, RemainingSeconds - Timer1->periods());
 
     DisplayMinutes = RemainingSeconds / 60;
     DisplaySeconds = RemainingSeconds % 60;
@@ -139,7 +128,7 @@ void TForm3::N2Click(TObject*)
     if (N2->checked()) {
         // Nothing left to count: resuming only clears the pause.
         if (RemainingSeconds > 0)
-            startTicks();
+            Timer1->setInterval(tickInterval);
         Label1->setFontColor(format::clBlack);
     } else {
         Timer1->setInterval(0);

@@ -40,7 +40,6 @@ public:
     void Label1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
 
 private:
-    void startTicks();
     void notifyTimesUp();
     void withdrawNotification();
     void notificationClicked(platform::Notifications::Id id);
@@ -56,10 +55,6 @@ private:
     QString duration_;
     // The end's notification while it may be on screen, else 0.
     platform::Notifications::Id notification_ = 0;
-    // Tick periods are counted from when the ticks started, on the uptime
-    // clock, so a late tick takes off every second that really passed.
-    platform::Milliseconds ticksStarted_{0};
-    qint64 periodsCounted_ = 0;
 };
 
 extern TForm3* Form3;

@@ -84,12 +84,15 @@ void TTimer::onAlarm()
             return;
         }
         armForWallClock(ceilTo(now + 1, interval_));
+        periods_ = 1;
     } else {
         const platform::Milliseconds now = time_.uptime();
         const platform::Milliseconds period(interval_);
+        const platform::Milliseconds reached = due_;
         due_ += period;
         if (due_ <= now)
             due_ += ((now - due_) / period + 1) * period;
+        periods_ = int((due_ - reached) / period);
         alarm_->arm(due_);
     }
     tick();

@@ -24,6 +24,10 @@ public:
 
     int interval() const { return interval_; }
     void setInterval(int interval);
+    // The whole intervals that the tick being delivered stands for, counted
+    // on the uptime clock from the start: one, or more when it came late
+    // (a busy program, a suspended machine). Clock-aligned ticks count one.
+    int periods() const { return periods_; }
 
     TNotifyEvent OnTimer;
 
@@ -42,6 +46,7 @@ private:
     platform::Milliseconds due_{0};
     qint64 wallTarget_ = 0; // ms since the epoch, aligned ticks only
     int interval_ = 1000;
+    int periods_ = 1;
     bool alignToClock_ = false;
     bool loaded_ = false;
 };

@@ -30,11 +30,13 @@ public:
     void Timer1Timer(TObject*)
     {
         ticks << services().time.uptime().count();
+        periods << Timer1->periods();
         wallTicks << services().time.localNow().time().toString(QStringLiteral("HH:mm:ss.zzz"));
     }
 
     TTimer* Timer1 = nullptr;
     QList<qint64> ticks;
+    QList<int> periods;
     QStringList wallTicks;
 };
 
@@ -78,20 +80,25 @@ void TimerTest::intervalSemantics_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("until");
     QTest::addColumn<QList<qint64>>("ticks");
+    QTest::addColumn<QList<int>>("periods");
 
-    QTest::newRow("zero is stopped") << 0 << "" << 5000 << QList<qint64>{};
-    QTest::newRow("ticks every interval") << 1000 << "" << 3500 << QList<qint64>{1000, 2000, 3000};
-    QTest::newRow("a tick is never early") << 1000 << "" << 999 << QList<qint64>{};
-    QTest::newRow("starting from zero waits a full interval") << 0 << "300:1000" << 2500 << QList<qint64>{1300, 2300};
+    QTest::newRow("zero is stopped") << 0 << "" << 5000 << QList<qint64>{} << QList<int>{};
+    QTest::newRow("ticks every interval") << 1000 << "" << 3500 << QList<qint64>{1000, 2000, 3000}
+                                          << QList<int>{1, 1, 1};
+    QTest::newRow("a tick is never early") << 1000 << "" << 999 << QList<qint64>{} << QList<int>{};
+    QTest::newRow("starting from zero waits a full interval") << 0 << "300:1000" << 2500
+                                                              << QList<qint64>{1300, 2300} << QList<int>{1, 1};
     QTest::newRow("a new value restarts the phase") << 1000 << "1500:2000" << 6000
-                                                    << QList<qint64>{1000, 3500, 5500};
+                                                    << QList<qint64>{1000, 3500, 5500} << QList<int>{1, 1, 1};
     QTest::newRow("the same value keeps the phase") << 1000 << "1500:1000" << 3500
-                                                    << QList<qint64>{1000, 2000, 3000};
-    QTest::newRow("zero stops") << 1000 << "1500:0" << 5000 << QList<qint64>{1000};
+                                                    << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
+    QTest::newRow("zero stops") << 1000 << "1500:0" << 5000 << QList<qint64>{1000} << QList<int>{1};
     QTest::newRow("stop and start again restarts") << 1000 << "1500:0 1700:1000" << 3000
-                                                   << QList<qint64>{1000, 2700};
-    QTest::newRow("a late tick keeps the later ones in phase")
-        << 1000 << "900:stall1500" << 3500 << QList<qint64>{2400, 3000};
+                                                   << QList<qint64>{1000, 2700} << QList<int>{1, 1};
+    QTest::newRow("a late tick keeps the later ones in phase and counts what passed")
+        << 1000 << "900:stall1500" << 3500 << QList<qint64>{2400, 3000} << QList<int>{2, 1};
+    QTest::newRow("a tick late by minutes counts every interval")
+        << 1000 << "500:stall180000" << 181500 << QList<qint64>{180500, 181000} << QList<int>{180, 1};
 }
 
 void TimerTest::intervalSemantics()
@@ -100,12 +107,14 @@ void TimerTest::intervalSemantics()
     QFETCH(QString, steps);
     QFETCH(int, until);
     QFETCH(QList<qint64>, ticks);
+    QFETCH(QList<int>, periods);
     FakeServices fake;
     TimerForm form(fake.services, interval, false);
     play(fake.time, *form.Timer1, steps, until);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(form.ticks, ticks);
+    QCOMPARE(form.periods, periods);
 }
 
 void TimerTest::alignedToTheClock_data()
