@@ -39,7 +39,7 @@ def options(argv):
         f"start-up <= {STARTUP_TARGET}x and resident memory <= {MEMORY_TARGET}x the label's.")
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
-    parser.add_argument("--runs", type=int, default=9, help="timed start-ups of each program (default: 9)")
+    parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
     parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
     parser.add_argument("--settle", type=float, default=3, help="seconds from the first window to the idle window (default: 3)")
     parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
@@ -236,6 +236,7 @@ class Program:
 
     def start_until_window(self, watch):
         """Starts the program; the milliseconds until its first window was mapped."""
+        time.sleep(0.2)  # the last program's windows gone from the window manager and the server
         watch.drain()
         started = time.monotonic_ns()
         self.start()
@@ -314,7 +315,6 @@ def measure(args):
                 for program in programs if run % 2 == 0 else reversed(programs):
                     starts[program.name].append(program.start_until_window(watch))
                     program.stop()
-                    time.sleep(0.2)
             idles = {program.name: idle(program, watch, args.settle, args.idle) for program in programs}
         finally:
             for program in programs:
