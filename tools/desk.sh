@@ -2,8 +2,8 @@
 # A private desktop for a program to run on, and its teardown: a window
 # manager on Xvfb, or a Wayland compositor whose Xwayland the program uses,
 # each with its own session bus, runtime folder and configuration homes.
-# tools/desk runs one command on it; the end-to-end tests and the benchmark
-# (through tools/desk) and tools/run (likewise) all bring up their desktops here.
+# The end-to-end tests source this file; tools/desk runs one command on such
+# a desktop, for the benchmark and tools/run.
 #
 #   desk_start DESKTOP   brings it up; exports DISPLAY (XAUTHORITY under
 #                        Xwayland), DBUS_SESSION_BUS_ADDRESS and the XDG homes
