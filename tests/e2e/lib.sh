@@ -1,11 +1,11 @@
 # shellcheck shell=bash
-# Helpers for the end-to-end tests: a private desktop (a window manager on
-# Xvfb, or a Wayland compositor with Xwayland; VELMORA_DESKTOP picks it), the
-# program under test, and ways to look at its windows from outside.
+# Helpers for the end-to-end tests: a private desktop (tools/desk.sh brings up
+# the one VELMORA_DESKTOP names), the program under test, and ways to look at
+# its windows from outside.
 #
 # A test sources this file, calls e2e_setup (or the start_* steps itself),
 # runs `check NAME CMD...` for each behaviour and ends with `finish`.
-# Every process started here, and the temporary folder, goes away on exit.
+# Every process started here, the desktop, and the temporary folders go away on exit.
 
 E2E_PASSED=0
 E2E_FAILED=0
@@ -13,8 +13,10 @@ E2E_PIDS=()
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 APP_PID=
-XVFB_PID=
-WM_PID=
+
+# The desktop, and the process and waiting helpers (wait_until, stop_process, ...).
+# shellcheck source=tools/desk.sh
+source "$E2E_LIB/../../tools/desk.sh"
 
 # Diagnostics go to stdout as comments, between the ok / not ok lines.
 note() { printf '# %s\n' "$*"; }
@@ -23,6 +25,7 @@ e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_PIDS[i]}"; done
     E2E_PIDS=()
+    desk_stop
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -55,19 +58,6 @@ check() {
     fi
 }
 
-now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
-
-# wait_until SECONDS CMD...: polls CMD every 50 ms until it succeeds or time runs out.
-wait_until() {
-    local limit=$1
-    shift
-    local deadline=$(($(now_ms) + limit * 1000))
-    until "$@" >/dev/null 2>&1; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
 # eventually SECONDS CMD...: like wait_until, but the last attempt's output is shown.
 eventually() {
     local limit=$1
@@ -84,257 +74,39 @@ require_tools() {
     ((${#missing[@]} == 0)) || bail "tools present (missing: ${missing[*]})"
 }
 
-# stop_process PID: ends the process (politely first) and what it started and left behind.
-stop_process() {
-    local pid=$1 left
-    left=$(descendants "$pid")
-    process_running "$pid" && kill -TERM "$pid" 2>/dev/null
-    wait_until 3 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
-    # Braces: the shell's own "Segmentation fault" notice (GNOME Shell, now and
-    # then, on its way out) goes to the redirection too.
-    { wait "$pid"; } 2>/dev/null
-    for pid in $left; do
-        # Only the very process seen before: the same id with the same start time.
-        [[ $(process_started "${pid%:*}") == "${pid#*:}" ]] && kill -TERM "${pid%:*}" 2>/dev/null
-    done
-}
-
-# The start time of a process (in clock ticks after boot), or nothing when it is gone.
-process_started() {
-    local stat
-    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
-    read -r -a stat <<<"${stat##*) }" # the fields after the name, from the state on
-    echo "${stat[19]}"
-}
-
-# descendants PID: its children, their children and so on, as PID:START_TIME, one a line.
-descendants() {
-    local file stat pid parent queue=("$1")
-    local -A children=()
-    for file in /proc/[0-9]*/stat; do
-        { stat=$(<"$file"); } 2>/dev/null || continue
-        pid=${stat%% *}
-        read -r -a stat <<<"${stat##*) }"
-        children[${stat[1]}]+=" $pid:${stat[19]}"
-    done
-    while ((${#queue[@]} > 0)); do
-        parent=${queue[0]}
-        queue=("${queue[@]:1}")
-        for pid in ${children[$parent]:-}; do
-            echo "$pid"
-            queue+=("${pid%:*}")
-        done
-    done
-}
-
-# A child that has exited but not been waited for is still listed: count it as gone.
-process_running() {
-    local state
-    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 1
-    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-    [[ $state != Z ]]
-}
-process_gone() { ! process_running "$1"; }
-
 # --- The desktop -----------------------------------------------------------
 # VELMORA_DESKTOP picks the desktop the program runs on, private to the test:
 #   openbox, xfwm4 (Xfce), kwin_x11 (KDE)  a window manager on Xvfb;
 #   kwin_wayland (KDE), gnome (GNOME Shell)  a headless Wayland compositor
 #                                            with the program under its Xwayland.
+# E2E_SCREEN sizes the screen on Xvfb (default 1024x768x24).
 E2E_DESKTOP=${VELMORA_DESKTOP:-openbox}
-E2E_DESKTOPS=(openbox xfwm4 kwin_x11 kwin_wayland gnome)
+
+# A step of the desktop's start-up that fails stops the test, its log shown.
+desk_fail() {
+    [[ -z ${2:-} ]] || sed 's/^/#   /' "$2"
+    bail "$1"
+}
+desk_note() { note "$@"; }
 
 # Succeeds when the desktop is a window manager on Xvfb, whose screen a test
 # may reshape (xrandr --setmonitor); a compositor's Xwayland follows its outputs.
-desktop_on_xvfb() { [[ $E2E_DESKTOP == openbox || $E2E_DESKTOP == xfwm4 || $E2E_DESKTOP == kwin_x11 ]]; }
+desktop_on_xvfb() { desk_on_xvfb "$E2E_DESKTOP"; }
 
-# Nothing of the caller's session leaks in, and nothing the desktops write leaks out:
-# a private runtime folder (mode 0700, as desktops demand) and configuration homes,
-# where the desktops find their settings for tests (no animations, no banners).
-private_session() {
-    [[ -d $E2E_TMP/runtime ]] && return 0
-    mkdir -m 0700 "$E2E_TMP/runtime"
-    mkdir -p "$E2E_TMP/home/config/glib-2.0/settings" "$E2E_TMP/home/cache" "$E2E_TMP/home/data" "$E2E_TMP/home/state"
-    cp "$E2E_LIB/desktop-settings/kdeglobals" "$E2E_TMP/home/config/"
-    cp "$E2E_LIB/desktop-settings/gsettings.keyfile" "$E2E_TMP/home/config/glib-2.0/settings/keyfile"
-    export XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CONFIG_HOME=$E2E_TMP/home/config \
-        XDG_CACHE_HOME=$E2E_TMP/home/cache XDG_DATA_HOME=$E2E_TMP/home/data XDG_STATE_HOME=$E2E_TMP/home/state
-    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
-}
-
-# start_bus NAME VARIABLE: a private dbus-daemon with the session bus set-up;
-# exports its address in VARIABLE. Services it starts on demand end with it.
-start_bus() {
-    local file="$E2E_TMP/$1-bus.address"
-    dbus-daemon --session --nofork --print-address=3 3>"$file" >"$E2E_TMP/$1-bus.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    wait_until 10 test -s "$file" || { cat "$E2E_TMP/$1-bus.log" >&2; bail "the $1 bus starts"; }
-    export "$2=$(head -n 1 "$file")"
-}
-
-# Starts Xvfb on a display it finds free itself and exports DISPLAY;
-# E2E_SCREEN sets its size (default 1024x768x24).
-start_xvfb() {
-    private_session
-    # -displayfd: the server takes the first free display and names it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
-        3>"$E2E_TMP/xvfb.display" >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    E2E_PIDS+=("$XVFB_PID")
-    wait_until 10 xvfb_named_display || { cat "$E2E_TMP/xvfb.log" >&2; bail "X server starts"; }
-    DISPLAY=":$(head -n 1 "$E2E_TMP/xvfb.display")"
-    export DISPLAY
-}
-xvfb_named_display() { process_running "$XVFB_PID" && [[ $(head -n 1 "$E2E_TMP/xvfb.display") == [0-9]* ]]; }
-
-# Starts the desktop's window manager on the X server, with a private session
-# bus (started after DISPLAY is set: KDE's services read it from the bus's
-# environment), and waits until it has announced itself.
-start_wm() {
-    local wm
-    case $E2E_DESKTOP in
-        openbox) wm=(openbox --sm-disable) ;;
-        xfwm4) wm=(xfwm4 --sm-client-disable) ;;
-        kwin_x11) wm=(kwin_x11) ;;
-        *) bail "VELMORA_DESKTOP=$E2E_DESKTOP is a window manager on Xvfb" ;;
-    esac
-    start_bus session DBUS_SESSION_BUS_ADDRESS
-    "${wm[@]}" >"$E2E_TMP/desktop.log" 2>&1 &
-    WM_PID=$!
-    E2E_PIDS+=("$WM_PID")
-    wait_until 30 wm_running || {
-        sed 's/^/#   /' "$E2E_TMP/desktop.log"
-        bail "window manager $E2E_DESKTOP starts"
-    }
-}
-wm_running() {
-    process_running "$WM_PID" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-# The folder of X sockets, which an Xvfb makes but a compositor's Xwayland
-# expects: KWin gives up without it, and Mutter makes it with the umask's
-# mode, then refuses it.
-x11_socket_folder() {
-    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [[ -d /tmp/.X11-unix ]] ||
-        bail "/tmp/.X11-unix exists for Xwayland's sockets"
-}
-
-# KWin's Wayland session on a virtual 1024x768 output.
-start_kwin_wayland() {
-    start_bus session DBUS_SESSION_BUS_ADDRESS
-    x11_socket_folder
-    # The packaged binary carries a file capability that a container refuses
-    # to run ("Operation not permitted"); a plain copy runs.
-    cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$E2E_TMP/kwin_wayland" --virtual --xwayland \
-        --socket velmora-e2e --width 1024 --height 768 --no-lockscreen >"$E2E_TMP/desktop.log" 2>&1 &
-    WM_PID=$!
-    E2E_PIDS+=("$WM_PID")
-    use_xwayland
-}
-
-# GNOME Shell, headless, on a virtual 1024x768 monitor.
-start_gnome_shell() {
-    local attempt
-    start_bus session DBUS_SESSION_BUS_ADDRESS
-    start_bus system DBUS_SYSTEM_BUS_ADDRESS # a stand-in: GNOME Shell does not start without one
-    x11_socket_folder
-    for attempt in 1 2 3; do
-        # Its settings from a file: no banners (run as root, it greets with a warning
-        # across the top of the screen), no animations (they would stir the screenshots).
-        GSETTINGS_BACKEND=keyfile gnome-shell --headless --wayland --wayland-display=velmora-e2e \
-            --virtual-monitor 1024x768 --sm-disable >"$E2E_TMP/desktop.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=("$WM_PID")
-        wait_until 60 gnome_shell_started_or_stuck
-        gnome_shell_started && break
-        gnome_shell_stuck || {
-            sed 's/^/#   /' "$E2E_TMP/desktop.log"
-            bail "GNOME Shell starts"
-        }
-        note "GNOME Shell hung in a fork at start-up (attempt $attempt); starting it again"
-        stop_process "$WM_PID"
-        unset 'E2E_PIDS[-1]'
-    done
-    # It starts in the overview, which hides the windows from its screenshots.
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' >/dev/null ||
-        bail "GNOME Shell leaves the overview"
-    use_xwayland
-}
-gnome_shell_started() { process_running "$WM_PID" && grep -q 'GNOME Shell started' "$E2E_TMP/desktop.log"; }
-gnome_shell_started_or_stuck() { process_gone "$WM_PID" || gnome_shell_started || gnome_shell_stuck; }
-
-# GNOME Shell 43 runs JavaScript in the child between fork and exec when it
-# starts ibus-daemon, and now and then that child deadlocks on a lock that
-# another thread held at the fork; GNOME Shell then waits for it for ever.
-# Such a child is still called gnome-shell a second after the fork.
-gnome_shell_stuck() {
-    local child pid now
-    now=$(awk '{ print int($1 * 100) }' /proc/uptime)
-    for child in $(descendants "$WM_PID"); do
-        pid=${child%:*}
-        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == gnome-shell ]] || continue
-        ((now - ${child#*:} * 100 / CLOCK_TICKS > 100)) && return 0
-    done
-    return 1
-}
-CLOCK_TICKS=$(getconf CLK_TCK)
-
-# Exports DISPLAY and XAUTHORITY of the Xwayland that the compositor (WM_PID)
-# started, and waits until the compositor manages windows there.
-use_xwayland() {
-    local args arg auth='' display=
-    wait_until 60 xwayland_args "$WM_PID" || {
-        sed 's/^/#   /' "$E2E_TMP/desktop.log"
-        bail "$E2E_DESKTOP starts Xwayland"
-    }
-    mapfile -t args < <(xwayland_args "$WM_PID")
-    for ((arg = 0; arg < ${#args[@]}; arg++)); do
-        case ${args[arg]} in
-            :[0-9]*) display=${args[arg]} ;;
-            -auth) auth=${args[arg + 1]} ;;
-        esac
-    done
-    [[ -n $display ]] || bail "Xwayland's command line names its display: ${args[*]}"
-    export DISPLAY=$display
-    if [[ -n $auth ]]; then export XAUTHORITY=$auth; else unset XAUTHORITY; fi
-    wait_until 30 wm_running || {
-        sed 's/^/#   /' "$E2E_TMP/desktop.log"
-        bail "$E2E_DESKTOP manages windows on Xwayland ($DISPLAY)"
-    }
-}
-
-# xwayland_args PID: the command line of the Xwayland that PID started, an argument a line.
-xwayland_args() {
-    local stat pid comm state ppid
-    for stat in /proc/[0-9]*/stat; do
-        read -r pid comm state ppid _ 2>/dev/null <"$stat" || continue
-        [[ $comm == "(Xwayland)" && $ppid == "$1" && $state != Z ]] || continue
-        tr '\0' '\n' <"/proc/$pid/cmdline"
-        return 0
-    done
-    return 1
-}
+# The two steps of a desktop on Xvfb, for a test that needs no more.
+start_xvfb() { DESK_SCREEN=${E2E_SCREEN:-1024x768x24} desk_start_xvfb; }
+start_wm() { desk_start_wm "$E2E_DESKTOP"; }
 
 # Brings up the desktop that VELMORA_DESKTOP names, with DISPLAY (and XAUTHORITY) exported.
 start_desktop() {
-    local tools=(dbus-daemon xdpyinfo xdotool xwininfo xprop convert identify)
-    case $E2E_DESKTOP in
-        openbox | xfwm4 | kwin_x11) tools+=(Xvfb "$E2E_DESKTOP" import) ;;
-        kwin_wayland) tools+=(kwin_wayland Xwayland) ;;
-        gnome) tools+=(gnome-shell Xwayland gdbus) ;;
-        *) bail "VELMORA_DESKTOP is one of ${E2E_DESKTOPS[*]} (not '$E2E_DESKTOP')" ;;
-    esac
+    local tools=(xdpyinfo xdotool xwininfo convert identify)
+    [[ " ${DESK_DESKTOPS[*]} " == *" $E2E_DESKTOP "* ]] ||
+        bail "VELMORA_DESKTOP is one of ${DESK_DESKTOPS[*]} (not '$E2E_DESKTOP')"
+    desktop_on_xvfb && tools+=(import)
     require_tools "${tools[@]}"
     desktop_on_xvfb || /usr/bin/python3 -c 'import dbus' 2>/dev/null ||
         bail "python3 with D-Bus (python3-dbus) takes screenshots under $E2E_DESKTOP"
-    private_session
-    case $E2E_DESKTOP in
-        kwin_wayland) start_kwin_wayland ;;
-        gnome) start_gnome_shell ;;
-        *) start_xvfb && start_wm ;;
-    esac
+    DESK_SCREEN=${E2E_SCREEN:-1024x768x24} desk_start "$E2E_DESKTOP"
     desktop_on_xvfb || screenshot_covers_screen ||
         bail "$E2E_DESKTOP's screenshot has the X screen's size and place"
     note "desktop: $E2E_DESKTOP on $DISPLAY"
@@ -359,7 +131,7 @@ skip_test() {
 # start_program PATH [ARGS...]: starts it on the xcb platform and waits for its first mapped window.
 start_program() {
     [[ -x $1 ]] || bail "program exists at $1"
-    private_session
+    desk_private_session
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" >"$E2E_TMP/program.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")

@@ -1,0 +1,384 @@
+#!/usr/bin/python3
+"""Velmora next to a bare Qt label, side by side in one run on a private
+openbox desktop (tools/desk): start-up time to the first mapped window,
+idle wake-ups and CPU, and resident memory once settled.
+
+usage: bench/bench.py [--strict] [--runs N] [--idle S] [--settle S] [BUILD_DIR]
+
+BUILD_DIR (default: build) holds velmora and bench/velmora_barelabel.
+Exits with 0, with 1 under --strict when a target is missed, with 2 when a
+program fails, and with 125 when the desktop does not come up.
+"""
+
+import argparse
+import os
+import select
+import signal
+import socket
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parent.parent
+ON_DESK = "VELMORA_BENCH_ON_DESK"
+
+# velmora / bare label, at most.
+STARTUP_TARGET = 1.15
+MEMORY_TARGET = 1.20
+
+
+def options(argv):
+    parser = argparse.ArgumentParser(
+        prog="bench/bench.py",
+        description="Measures velmora next to a bare Qt label (bench/barelabel.cpp) "
+        "on a private openbox desktop, and compares them with the targets: "
+        f"start-up <= {STARTUP_TARGET}x and resident memory <= {MEMORY_TARGET}x the label's.")
+    parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
+    parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
+    parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
+    parser.add_argument("--settle", type=float, default=3, help="seconds from the first window to the idle window (default: 3)")
+    parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
+    parser.add_argument("--bare", help="the program measured as the bare label "
+                        "(default: BUILD_DIR/bench/velmora_barelabel); both the same checks the bench itself")
+    args = parser.parse_args(argv)
+    if args.runs < 1 or args.idle <= 0 or args.settle < 0:
+        parser.error("--runs must be at least 1, --idle above 0, --settle not below 0")
+    build = Path(args.build_dir)
+    args.velmora = Path(args.velmora or build / "velmora").resolve()
+    args.bare = Path(args.bare or build / "bench" / "velmora_barelabel").resolve()
+    for program in (args.velmora, args.bare):
+        if not os.access(program, os.X_OK):
+            parser.error(f"{program} is missing: build it first (cmake --build {build})")
+    return args
+
+
+class Failure(Exception):
+    pass
+
+
+# --- Watching the X server ----------------------------------------------------
+# A minimal X11 client on the display's socket: it hears of every window
+# mapped on the screen as the server reports it, with no polling and no
+# other program in between, and asks a window's map state and _NET_WM_PID.
+
+CREATE_NOTIFY, DESTROY_NOTIFY, MAP_NOTIFY = 16, 17, 19
+STRUCTURE_NOTIFY, SUBSTRUCTURE_NOTIFY = 1 << 17, 1 << 19
+CW_EVENT_MASK = 1 << 11
+IS_VIEWABLE = 2
+
+
+def pad4(n):
+    return (n + 3) & ~3
+
+
+class XWatch:
+    def __init__(self, display):
+        number = display.rpartition(":")[2].partition(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            self.sock.connect(f"/tmp/.X11-unix/X{number}")
+        except OSError:
+            self.sock.connect(f"\0/tmp/.X11-unix/X{number}")
+        self.buffer = b""
+        self.sequence = 0
+        self.events = []  # (event, when it arrived in monotonic ns), oldest first
+        self.answers = {}  # sequence number -> reply or error
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        status, reason, _, _, length = struct.unpack("<BBHHH", self.setup_bytes(8))
+        body = self.setup_bytes(length * 4)
+        if status != 1:
+            raise Failure(f"the X server {display} refused the connection: {body[:reason].decode(errors='replace')}")
+        vendor, formats = struct.unpack_from("<H", body, 16)[0], body[21]
+        self.root = struct.unpack_from("<I", body, 32 + pad4(vendor) + 8 * formats)[0]
+        self.pid_atom = self.intern("_NET_WM_PID")
+        self.listen(self.root, SUBSTRUCTURE_NOTIFY)
+
+    def setup_bytes(self, size):
+        data = b""
+        while len(data) < size:
+            chunk = self.sock.recv(size - len(data))
+            if not chunk:
+                raise Failure("the X server closed the connection")
+            data += chunk
+        return data
+
+    def receive(self, timeout):
+        """Takes in what the server sent, waiting at most timeout seconds
+        (None: as long as it takes); False when nothing came. Each event is
+        stamped with the time the read that completed it returned."""
+        if timeout is not None and not select.select([self.sock], [], [], max(timeout, 0))[0]:
+            return False
+        chunk = self.sock.recv(65536)
+        if not chunk:
+            raise Failure("the X server closed the connection")
+        arrived = time.monotonic_ns()
+        self.buffer += chunk
+        while len(self.buffer) >= 32:
+            size = 32 + (4 * struct.unpack_from("<I", self.buffer, 4)[0] if self.buffer[0] == 1 else 0)
+            if len(self.buffer) < size:
+                break
+            packet, self.buffer = self.buffer[:size], self.buffer[size:]
+            if packet[0] > 1:
+                self.events.append((packet, arrived))
+            else:
+                self.answers[struct.unpack_from("<H", packet, 2)[0]] = packet
+        return True
+
+    def send(self, request):
+        self.sock.sendall(request)
+        self.sequence = (self.sequence + 1) & 0xFFFF
+
+    def call(self, request):
+        """Sends a request and returns its reply, or None for an error."""
+        self.send(request)
+        while self.sequence not in self.answers:
+            self.receive(None)
+        answer = self.answers.pop(self.sequence)
+        self.answers.clear()  # errors of earlier requests not waited for: windows already gone
+        return answer if answer[0] == 1 else None
+
+    def intern(self, name):
+        name = name.encode()
+        request = struct.pack("<BBHH2x", 16, 0, 2 + pad4(len(name)) // 4, len(name))
+        return struct.unpack_from("<I", self.call(request + name.ljust(pad4(len(name)), b"\0")), 8)[0]
+
+    def listen(self, window, mask):
+        self.send(struct.pack("<BxHIII", 2, 4, window, CW_EVENT_MASK, mask))
+
+    def viewable(self, window):
+        reply = self.call(struct.pack("<BxHI", 3, 2, window))
+        return reply is not None and reply[26] == IS_VIEWABLE
+
+    def pid(self, window):
+        reply = self.call(struct.pack("<BBHIIIII", 20, 0, 6, window, self.pid_atom, 0, 0, 1))
+        if reply is None or reply[1] != 32 or struct.unpack_from("<I", reply, 16)[0] < 1:
+            return None
+        return struct.unpack_from("<I", reply, 32)[0]
+
+    def event(self, deadline):
+        """The next event and when it arrived, or None once the deadline (monotonic ns) passes."""
+        while not self.events:
+            if not self.receive((deadline - time.monotonic_ns()) / 1e9):
+                return None
+        return self.events.pop(0)
+
+    def drain(self):
+        while self.event(time.monotonic_ns()) is not None:
+            pass
+
+    def first_window(self, process, deadline):
+        """When a window of the process first became viewable (monotonic ns).
+
+        Every top-level window gets watched as it is created, and so do the
+        window manager's frames: a window becomes viewable with a MapNotify
+        of its own or of the frame around it."""
+        windows = set()
+        while True:
+            item = self.event(min(deadline, time.monotonic_ns() + 50_000_000))
+            if process.poll() is not None:
+                raise Failure(f"it exited with status {process.returncode} before showing a window")
+            if item is None:
+                if time.monotonic_ns() >= deadline:
+                    raise Failure("it showed no window in time")
+                continue
+            event, arrived = item
+            code = event[0] & 0x7F
+            parent, window = struct.unpack_from("<II", event, 4)
+            if code == CREATE_NOTIFY and parent == self.root:
+                self.listen(window, STRUCTURE_NOTIFY | SUBSTRUCTURE_NOTIFY)
+                windows.add(window)
+                # Mapped before the watch began? Then no MapNotify is coming for it.
+                if self.viewable(window) and self.pid(window) == process.pid:
+                    return time.monotonic_ns()
+            elif code == DESTROY_NOTIFY:
+                windows.discard(window)
+            elif code == MAP_NOTIFY:
+                for candidate in list(windows):
+                    if self.viewable(candidate) and self.pid(candidate) == process.pid:
+                        return arrived
+
+
+# --- The programs -------------------------------------------------------------
+
+class Program:
+    def __init__(self, name, path, logs):
+        self.name, self.path = name, path
+        self.log = logs / f"{name.replace(' ', '-')}.log"
+        self.process = None
+        self.environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.environment.pop("WAYLAND_DISPLAY", None)
+
+    def start(self):
+        with open(self.log, "ab") as log:
+            self.process = subprocess.Popen([str(self.path)], env=self.environment, stdin=subprocess.DEVNULL,
+                                            stdout=log, stderr=subprocess.STDOUT)
+
+    def stop(self):
+        if self.process is None:
+            return
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+    def fail(self, why):
+        output = self.log.read_text(errors="replace").splitlines()[-10:]
+        return Failure(f"{self.name} ({self.path}): {why}" + "".join(f"\n    {line}" for line in output))
+
+    def start_until_window(self, watch):
+        """Starts the program; the milliseconds until its first window was mapped."""
+        time.sleep(0.2)  # the last program's windows gone from the window manager and the server
+        watch.drain()
+        started = time.monotonic_ns()
+        self.start()
+        try:
+            mapped = watch.first_window(self.process, started + 30_000_000_000)
+        except Failure as failure:
+            self.stop()
+            raise self.fail(failure) from None
+        return (mapped - started) / 1e6
+
+
+def threads(pid):
+    """Per thread: voluntary switches (a sleep each, so a wake-up), and time on a CPU (ns)."""
+    counts = {}
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            status = task.joinpath("status").read_text()
+            on_cpu = int(task.joinpath("schedstat").read_text().split()[0])
+        except (OSError, ValueError):
+            continue  # ended meanwhile
+        switches = next(int(line.split()[1]) for line in status.splitlines()
+                        if line.startswith("voluntary_ctxt_switches:"))
+        counts[int(task.name)] = (switches, on_cpu)
+    return counts
+
+
+def memory_kib(pid, field, file):
+    for line in Path(f"/proc/{pid}/{file}").read_text().splitlines():
+        if line.startswith(field + ":"):
+            return int(line.split()[1])
+    return None
+
+
+def idle(program, watch, settle, seconds):
+    """Wake-ups a second (all threads, main thread), CPU %, RSS and PSS (KiB), threads."""
+    program.start_until_window(watch)
+    try:
+        pid = program.process.pid
+        time.sleep(settle)
+        before, began = threads(pid), time.monotonic_ns()
+        time.sleep(seconds)
+        after, ended = threads(pid), time.monotonic_ns()
+        if program.process.poll() is not None:
+            raise program.fail("it exited while idle")
+        rss, pss = memory_kib(pid, "VmRSS", "status"), memory_kib(pid, "Pss", "smaps_rollup")
+    finally:
+        program.stop()
+    span = (ended - began) / 1e9
+    # A thread that began within the window counts from zero.
+    delta = {tid: [a - b for a, b in zip(now, before.get(tid, (0, 0)))] for tid, now in after.items()}
+    return {
+        "wakeups": sum(d[0] for d in delta.values()) / span,
+        "main_wakeups": delta.get(pid, (0, 0))[0] / span,
+        "cpu": 100 * sum(d[1] for d in delta.values()) / 1e9 / span,
+        "rss": rss,
+        "pss": pss,
+        "threads": len(after),
+    }
+
+
+# --- The run ------------------------------------------------------------------
+
+def measure(args):
+    watch = XWatch(os.environ["DISPLAY"])
+    with tempfile.TemporaryDirectory(prefix="velmora-bench.") as logs:
+        programs = [Program("velmora", args.velmora, Path(logs)), Program("bare label", args.bare, Path(logs))]
+        try:
+            # One untimed start each warms the page cache and the font caches.
+            for program in programs:
+                program.start_until_window(watch)
+                program.stop()
+            starts = {program.name: [] for program in programs}
+            # Taken in turns, the order flipped every round, so that load and
+            # drift weigh on both alike.
+            for run in range(args.runs):
+                for program in programs if run % 2 == 0 else reversed(programs):
+                    starts[program.name].append(program.start_until_window(watch))
+                    program.stop()
+            idles = {program.name: idle(program, watch, args.settle, args.idle) for program in programs}
+        finally:
+            for program in programs:
+                program.stop()
+    return starts, idles
+
+
+def ratio(a, b):
+    return a / b if b else None
+
+
+def report(args, starts, idles):
+    v, b = idles["velmora"], idles["bare label"]
+    v_start, b_start = statistics.median(starts["velmora"]), statistics.median(starts["bare label"])
+    start_ratio, memory_ratio = ratio(v_start, b_start), ratio(v["rss"], b["rss"])
+    rows = [
+        ("start-up, median (ms)", f"{v_start:.1f}", f"{b_start:.1f}", start_ratio, STARTUP_TARGET),
+        ("memory, RSS (MiB)", f"{v['rss'] / 1024:.1f}", f"{b['rss'] / 1024:.1f}", memory_ratio, MEMORY_TARGET),
+        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), None),
+        ("wake-ups a second", f"{v['wakeups']:.2f}", f"{b['wakeups']:.2f}", ratio(v["wakeups"], b["wakeups"]), None),
+        ("  of the main thread", f"{v['main_wakeups']:.2f}", f"{b['main_wakeups']:.2f}",
+         ratio(v["main_wakeups"], b["main_wakeups"]), None),
+        ("CPU (%)", f"{v['cpu']:.3f}", f"{b['cpu']:.3f}", ratio(v["cpu"], b["cpu"]), None),
+        ("threads", str(v["threads"]), str(b["threads"]), ratio(v["threads"], b["threads"]), None),
+    ]
+    print(f"velmora:    {args.velmora}")
+    print(f"bare label: {args.bare}")
+    print(f"openbox on Xvfb {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
+          f"idle for {args.idle:g} s, {args.settle:g} s after the first window")
+    print()
+    print(f"{'':22} {'velmora':>9} {'bare label':>11} {'ratio':>6}  target")
+    missed = False
+    for name, velmora, bare, value, target in rows:
+        shown = "-" if value is None else f"{value:.2f}"
+        line = f"{name:22} {velmora:>9} {bare:>11} {shown:>6}"
+        if target is not None:
+            met = value is not None and value <= target
+            missed |= not met
+            line += f"  <= {target:.2f}  {'met' if met else 'MISSED'}"
+        print(line)
+    print()
+    for name, times in starts.items():
+        print(f"start-ups of {name} (ms): " + " ".join(f"{t:.1f}" for t in times))
+    return missed
+
+
+def main(argv):
+    args = options(argv)
+    if os.environ.get(ON_DESK) != "1":
+        # On a private openbox desktop of its own, which goes when the run ends.
+        os.environ[ON_DESK] = "1"
+        desk = SOURCE / "tools" / "desk"
+        os.execv(desk, [str(desk), "openbox", "--", sys.executable, str(Path(__file__).resolve()), *argv])
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    try:
+        starts, idles = measure(args)
+    except Failure as failure:
+        print(f"bench: {failure}", file=sys.stderr)
+        return 2
+    except KeyboardInterrupt:
+        return 130
+    missed = report(args, starts, idles)
+    return 1 if missed and args.strict else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
