@@ -124,22 +124,22 @@ void DBusNotifications::send(Id id, const Notification& notification, bool serve
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<uint> reply = *call;
-        const auto posted = posted_.find(id);
-        if (posted == posted_.end())
+        const auto entry = posted_.find(id);
+        if (entry == posted_.end())
             return;
         if (reply.isError()) {
-            const bool withdrawn = posted->withdrawn;
-            posted_.erase(posted);
+            const bool withdrawn = entry->withdrawn;
+            posted_.erase(entry);
             if (!withdrawn)
                 emit closed(id);
             return;
         }
-        if (posted->withdrawn) {
-            posted_.erase(posted);
+        if (entry->withdrawn) {
+            posted_.erase(entry);
             sendClose(reply.value());
             return;
         }
-        posted->serverId = reply.value();
+        entry->serverId = reply.value();
     });
 }
 

@@ -81,7 +81,7 @@ void readPixels(Job* job)
     const JDIMENSION width = cinfo->output_width;
     // Pool memory is released by jpeg_destroy_decompress, even after a longjmp.
     JSAMPARRAY row = cinfo->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                              width * cinfo->output_components, 1);
+                                              width * JDIMENSION(cinfo->output_components), 1);
     while (cinfo->output_scanline < cinfo->output_height) {
         auto* out = reinterpret_cast<QRgb*>(job->bits + cinfo->output_scanline * job->bytesPerLine);
         // Only a suspending source returns no row; guard against spinning anyway.

@@ -59,7 +59,7 @@ void showOutOfTaskbars(QWidget* window)
     if (current) {
         if (current->format == 32 && current->type == XCB_ATOM_ATOM) {
             const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(current));
-            atoms.assign(begin, begin + xcb_get_property_value_length(current) / sizeof(xcb_atom_t));
+            atoms.assign(begin, begin + std::size_t(xcb_get_property_value_length(current)) / sizeof(xcb_atom_t));
         }
         free(current);
     }

@@ -40,9 +40,10 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("PopupMenu1"), PopupMenu1);
     field(QStringLiteral("N2"), N2);
-    for (int minutes = 1; minutes <= int(durationItemNames.size()); ++minutes) {
-        const QString name = QString::fromLatin1(durationItemNames[minutes - 1]);
-        field(name, durationItems_[minutes - 1]);
+    for (std::size_t index = 0; index < durationItemNames.size(); ++index) {
+        const QString name = QString::fromLatin1(durationItemNames[index]);
+        const int minutes = int(index) + 1;
+        field(name, durationItems_[index]);
         publish(name + QStringLiteral("Click"), [this, minutes](TObject*) { pickDuration(minutes); });
     }
     publish(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
@@ -70,7 +71,7 @@ TForm3::~TForm3()
 void TForm3::pickDuration(int minutes)
 {
     withdrawNotification();
-    duration_ = durationItems_[minutes - 1]->caption();
+    duration_ = durationItems_[std::size_t(minutes - 1)]->caption();
     DisplayMinutes = minutes;
     RemainingSeconds = DisplayMinutes * 60;
     Timer1->setInterval(tickInterval);

@@ -86,7 +86,7 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
     QCOMPARE(fake.application.forms(), forms);
     QCOMPARE(fake.application.mainForm(), Form1);
-    TForm* form = forms[index];
+    TForm* form = forms[std::size_t(index)];
     QCOMPARE(form->visible(), index == 0);
     QCOMPARE(form->caption(), caption);
     QCOMPARE(form->window()->size(), size);
@@ -146,7 +146,7 @@ void StartupTest::everyWindowDragsByItsSurface()
     QFETCH(QPoint, grip);
     FakeServices fake;
     app::WindowSet windows(fake.services);
-    TForm* form = std::array<TForm*, 5>{Form1, Form2, Form3, Form4, Form5}[index];
+    TForm* form = QList<TForm*>{Form1, Form2, Form3, Form4, Form5}[index];
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form->window()));
     form->setLeft(100);
@@ -176,7 +176,7 @@ void StartupTest::minimisesAndRestoresAsOne()
     QFETCH(bool, restoredByShow);
     FakeServices fake;
     app::WindowSet windows(fake.services);
-    const std::array<TForm*, 5> forms{Form1, Form2, Form3, Form4, Form5};
+    const QList<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
     Form1->show();
     for (const int index : shown) {
         forms[index]->show();
@@ -227,7 +227,7 @@ void StartupTest::bringsWindowsBackWhenMonitorsChange()
     FakeServices fake;
     fake.desktop.screens = {{1024, 0, 1280, 800}, {0, 0, 1024, 768}};
     app::WindowSet windows(fake.services);
-    TForm* form = std::array<TForm*, 5>{Form1, Form2, Form3, Form4, Form5}[index];
+    TForm* form = QList<TForm*>{Form1, Form2, Form3, Form4, Form5}[index];
     if (shownBefore)
         form->show();
     form->setLeft(placed.x());

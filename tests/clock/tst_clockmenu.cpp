@@ -32,7 +32,7 @@ QPoint position(const TForm* form)
 
 TForm* companion(int index)
 {
-    return std::array<TForm*, 3>{Form2, Form3, Form4}[index];
+    return QList<TForm*>{Form2, Form3, Form4}[index];
 }
 
 void run(const QString& command)
