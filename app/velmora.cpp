@@ -48,16 +48,24 @@ int run()
         platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
         const ui::Services services{time, regional, desktop, application, notifications, strings};
 
-        WindowSet windows(services);
+        bool second = false;
+        WindowSet windows(services, [&] {
+            second = instance.role(busPatience) == platform::SingleInstance::Role::Second;
+            if (second)
+                return;
+            // The clock is drawn before the other windows are made; input
+            // waits for the event loop, when they all exist.
+            Form1->show();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        if (second)
+            return 0;
         // Not quit(): it first asks every window to close, and the forms
         // answer a close by hiding or by asking for this very end.
         QObject::connect(
             &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
-        if (instance.role(busPatience) == platform::SingleInstance::Role::Second)
-            return 0;
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
-        Form1->show();
         return QApplication::exec();
     } catch (const format::LayoutError& error) {
         std::fprintf(stderr, "velmora: %s\n", error.what());

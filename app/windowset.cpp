@@ -22,10 +22,16 @@ WindowSet::Window<Form>::~Window()
     reference_ = nullptr;
 }
 
-WindowSet::WindowSet(const ui::Services& services)
-    : clock_(Form1, services), calendar_(Form2, services), timer_(Form3, services), stopwatch_(Form4, services),
-      about_(Form5, services)
+WindowSet::WindowSet(const ui::Services& services, const std::function<void()>& clockMade)
+    : clock_(Form1, services), clockMade_(clockMade), calendar_(Form2, services), timer_(Form3, services),
+      stopwatch_(Form4, services), about_(Form5, services)
 {
+}
+
+WindowSet::Step::Step(const std::function<void()>& run)
+{
+    if (run)
+        run();
 }
 
 WindowSet::~WindowSet() = default;

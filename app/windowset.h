@@ -2,6 +2,7 @@
 
 #include "ui/services.h"
 
+#include <functional>
 #include <memory>
 
 class TForm1;
@@ -13,12 +14,14 @@ class TForm5;
 namespace app {
 
 // The program's five windows, created in order (the clock first, so it is
-// the main window) and released in reverse; only the clock is shown. While
-// the set lives, the global references Form1 … Form5 name its windows.
+// the main window) and released in reverse. While the set lives, the global
+// references Form1 … Form5 name its windows.
 class WindowSet
 {
 public:
-    explicit WindowSet(const ui::Services& services);
+    // `clockMade` runs between the clock and the others: start-up shows the
+    // clock there, so it appears without waiting for the rest.
+    explicit WindowSet(const ui::Services& services, const std::function<void()>& clockMade = {});
     ~WindowSet();
 
     WindowSet(const WindowSet&) = delete;
@@ -38,7 +41,13 @@ private:
         Form*& reference_;
     };
 
+    // Runs a step of start-up in its place among the windows.
+    struct Step {
+        explicit Step(const std::function<void()>& run);
+    };
+
     Window<TForm1> clock_;
+    Step clockMade_;
     Window<TForm2> calendar_;
     Window<TForm3> timer_;
     Window<TForm4> stopwatch_;
