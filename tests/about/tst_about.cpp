@@ -1,8 +1,8 @@
 #include "about/Unit5.h"
-#include "app/windowset.h"
 #include "clock/Unit1.h"
-#include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,16 +15,14 @@ using namespace ui;
 namespace {
 
 // The program with the about window shown through the clock's command.
-struct Program {
-    Program() : windows(fake.services)
-    {
-        Form1->show();
-        Form1->N4->action()->trigger();
-    }
-    QLabel* link() const { return Form5->window()->findChild<QLabel*>(QStringLiteral("Label2")); }
-    FakeServices fake;
-    app::WindowSet windows;
+struct AboutShown : Program {
+    AboutShown() { run(QStringLiteral("N4")); }
 };
+
+QLabel* link()
+{
+    return widgetOf<QLabel>(Form5, QStringLiteral("Label2"));
+}
 
 } // namespace
 
@@ -41,7 +39,7 @@ private slots:
 
 void AboutTest::memoHoldsTheUsageText()
 {
-    Program program;
+    AboutShown program;
     QCOMPARE(Form5->Memo1->lines(),
              (QStringList{QStringLiteral("\u3000"),
                           QStringLiteral(" 時計\uFF65タイマー\uFF65ストップウォッチ\uFF65カレンダーのすべ"),
@@ -58,20 +56,20 @@ void AboutTest::memoHoldsTheUsageText()
 
 void AboutTest::linkTurnsRedUnderThePointerAndBlackOffIt()
 {
-    Program program;
+    AboutShown program;
     QCOMPARE(Form5->Label2->fontColor(), clWindowText);
-    QTest::mouseMove(program.link(), QPoint(5, 5));
+    QTest::mouseMove(link(), QPoint(5, 5));
     QCOMPARE(Form5->Label2->fontColor(), clRed);
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(program.link(), &leave);
+    QCoreApplication::sendEvent(link(), &leave);
     QCOMPARE(Form5->Label2->fontColor(), clBlack);
     QCOMPARE(Form5->Label2->hint(), QStringLiteral("please double-click!! 作者ホームページ：他にもソフトがあります"));
 }
 
 void AboutTest::clickOnTheLinkOpensTheSiteOnce()
 {
-    Program program;
-    Pointer pointer(program.link());
+    AboutShown program;
+    Pointer pointer(link());
     pointer.press(QPoint(10, 5));
     pointer.release();
     QCOMPARE(program.fake.desktop.openedUrls, QStringList{Form5->Label2->caption()});
@@ -80,7 +78,7 @@ void AboutTest::clickOnTheLinkOpensTheSiteOnce()
 
 void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 {
-    Program program;
+    AboutShown program;
     QVERIFY(QTest::qWaitForWindowActive(Form5->window()));
     QTRY_VERIFY(Form5->Button1->focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -89,7 +87,7 @@ void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 
 void AboutTest::neverTranslucentNorOnTop()
 {
-    Program program;
+    AboutShown program;
     Form1->N3->action()->trigger();
     QCOMPARE(Form5->window()->windowOpacity(), 1.0);
     QVERIFY(!(Form5->window()->windowFlags() & Qt::WindowStaysOnTopHint));
