@@ -3,6 +3,7 @@
 #include "about/Unit5.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
+#include "format/fonts.h"
 #include "stopwatch/Unit4.h"
 #include "timer/Unit3.h"
 
@@ -11,6 +12,8 @@
 
 Program::Program(const Options& options)
 {
+    // The layouts name fonts by the names they were drawn with.
+    format::installFontSubstitutes();
     fake.desktop.screens = options.screens;
     windows.emplace(fake.services);
     if (options.clockShown)

@@ -14,8 +14,9 @@ namespace ui {
 class TForm;
 }
 
-// The program put together as at start-up, on fake services: the five
-// windows made in order and reachable as Form1 ... Form5 while it lives.
+// The program put together as at start-up, on fake services: the layouts'
+// fonts substituted, the five windows made in order and reachable as
+// Form1 ... Form5 while it lives.
 struct Program {
     struct Options {
         // The desktop's monitors, the primary first.
