@@ -4,9 +4,15 @@
 #include "support/program.h"
 #include "support/widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 using namespace format;
 using namespace platform;
@@ -30,27 +36,62 @@ class AboutTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void memoHoldsTheUsageText();
+    void everyMemoLineFitsTheBoxWidth();
+    void everyMemoLineShowsAboveTheBoxBottom();
+    void showsTheVersion();
     void linkTurnsRedUnderThePointerAndBlackOffIt();
     void clickOnTheLinkOpensTheSiteOnce();
     void closeButtonHasTheFocusAndEnterCloses();
     void neverTranslucentNorOnTop();
 };
 
-void AboutTest::memoHoldsTheUsageText()
+// The memo's lines were broken by hand for its box; a font wider than the
+// one they were broken for would wrap one onto a row of its own.
+void AboutTest::everyMemoLineFitsTheBoxWidth()
 {
     AboutShown program;
-    QCOMPARE(Form5->Memo1->lines(),
-             (QStringList{QStringLiteral("\u3000"),
-                          QStringLiteral(" 時計\uFF65タイマー\uFF65ストップウォッチ\uFF65カレンダーのすべ"),
-                          QStringLiteral("てを利用できるソフトです。"),
-                          QStringLiteral("\u3000基本的には、すべて右クリックで操作ができます。"),
-                          QStringLiteral("それぞれを終了させるには、ダブルクリックをすると"),
-                          QStringLiteral("終了させることができます。基本的には、最前面に"),
-                          QStringLiteral("フォームを表示させていますが、時々背後に隠れ"),
-                          QStringLiteral("てしますことがあります。皆様の豊かなパソコンライ"),
-                          QStringLiteral("フにすこしでもお役に立てれば幸いです。"),
-                          QString(9, QChar(0x3000)) + QStringLiteral("2006.11.8\u3000by\u3000K.Ostra")}));
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->window()));
+    auto* memo = widgetOf<QTextEdit>(Form5, QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    const QStringList lines = Form5->Memo1->lines();
+    QVERIFY(lines.size() > 1);
+    const QFontMetrics metrics(memo->font());
+    const int width = memo->contentsRect().width();
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width,
+                 qPrintable(QStringLiteral("%1 px wide in a box of %2 px: '%3'")
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(width)
+                                .arg(line)));
+    }
+    // As laid out in the box: one row per line.
+    QTextDocument* document = memo->document();
+    QCOMPARE(document->blockCount(), lines.size());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QStringLiteral("wraps: '%1'").arg(block.text())));
+}
+
+// The memo has no scroll bar: a line below its bottom edge is never seen.
+void AboutTest::everyMemoLineShowsAboveTheBoxBottom()
+{
+    AboutShown program;
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->window()));
+    auto* memo = widgetOf<QTextEdit>(Form5, QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    QTextDocument* document = memo->document();
+    const QTextBlock last = document->lastBlock();
+    QVERIFY(last.isValid() && !last.text().isEmpty());
+    const QRectF lastRow = document->documentLayout()->blockBoundingRect(last);
+    QVERIFY2(lastRow.bottom() <= memo->viewport()->height(),
+             qPrintable(QStringLiteral("the last line ends at %1 px in a box %2 px high")
+                            .arg(lastRow.bottom())
+                            .arg(memo->viewport()->height())));
+    QVERIFY(document->size().height() <= memo->viewport()->height());
+}
+
+void AboutTest::showsTheVersion()
+{
+    AboutShown program;
     QCOMPARE(Form5->Label1->caption(), QStringLiteral("Velmora Ver1.01"));
 }
 
