@@ -44,8 +44,9 @@ TControl::TControl(TForm* form, const QString& name, QWidget* widget) : TCompone
 {
     widget_->setObjectName(name);
     // Tooltips follow the program's own rule: shown while any of its windows
-    // is active, not only the one under the pointer.
-    widget_->setAttribute(Qt::WA_AlwaysShowToolTips);
+    // is active, not only the one under the pointer. Qt reads the attribute
+    // off the window the pointer rests in, not off the control.
+    form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     widget_->installEventFilter(this);
     form->addControl(this);
 }
