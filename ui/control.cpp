@@ -12,11 +12,37 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace ui {
 
 namespace {
 
 constexpr int toolTipShownMs = 2500;
+
+// Hears every key pressed in the program: a key goes to the focused widget,
+// never to a label or picture under the pointer.
+class KeyPresses final : public QObject
+{
+public:
+    KeyPresses(QObject* parent, std::function<void()> onKeyPress)
+        : QObject(parent), onKeyPress_(std::move(onKeyPress))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            onKeyPress_();
+        return false;
+    }
+
+private:
+    std::function<void()> onKeyPress_;
+};
 
 TShiftState shiftState(const QMouseEvent* event)
 {
@@ -174,6 +200,8 @@ bool TControl::showToolTip(QEvent* event)
         return true;
     }
     hintShown_ = true;
+    if (!keyPresses_)
+        keyPresses_ = new KeyPresses(this, [this] { hintShown_ = false; });
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget_, QRect(), toolTipShownMs);
     return true;
 }
