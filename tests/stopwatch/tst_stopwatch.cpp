@@ -20,9 +20,11 @@ void play(FakeServices& fake, TForm4& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
+        const bool takesAmount = verb == u"wait" || verb == u"jump";
         bool amountRead = false;
         const qint64 amount = step.section(u':', 1).toLongLong(&amountRead);
-        if ((verb == u"wait" || verb == u"jump") && !amountRead)
+        // A command with an amount, or a wait without one, is a typing slip.
+        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"N1")
             form.N1Click(nullptr);

@@ -23,9 +23,11 @@ void play(FakeServices& fake, TForm3& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
+        const bool takesAmount = verb == u"pick" || verb == u"wait" || verb == u"stall";
         bool amountRead = false;
         const int amount = step.section(u':', 1).toInt(&amountRead);
-        if ((verb == u"pick" || verb == u"wait" || verb == u"stall") && !amountRead)
+        // A command with an amount, or a wait without one, is a typing slip.
+        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"pick")
             form.pickDuration(amount);
