@@ -13,11 +13,37 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace ui {
 
 namespace {
 
 constexpr int toolTipShownMs = 2500;
+
+// Hears every key pressed in the program: a key goes to the focused widget,
+// never to a label or picture under the pointer.
+class KeyPresses final : public QObject
+{
+public:
+    KeyPresses(QObject* parent, std::function<void()> onKeyPress)
+        : QObject(parent), onKeyPress_(std::move(onKeyPress))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            onKeyPress_();
+        return false;
+    }
+
+private:
+    std::function<void()> onKeyPress_;
+};
 
 TShiftState shiftState(const QMouseEvent* event)
 {
@@ -46,8 +72,9 @@ TControl::TControl(TForm* form, const QString& name, const Services& services, Q
 {
     widget_->setObjectName(name);
     // Tooltips follow the program's own rule: shown while any of its windows
-    // is active, not only the one under the pointer.
-    widget_->setAttribute(Qt::WA_AlwaysShowToolTips);
+    // is active, not only the one under the pointer. Qt reads the attribute
+    // off the window the pointer rests in, not off the control.
+    form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     widget_->installEventFilter(this);
     form->addControl(this);
 }
@@ -147,9 +174,6 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         hintShown_ = false;
         fire(OnMouseLeave);
         return false;
-    case QEvent::KeyPress:
-        hintShown_ = false;
-        return false;
     case QEvent::ContextMenu:
         if (!popupMenu_)
             return false;
@@ -175,6 +199,8 @@ bool TControl::showToolTip(QEvent* event)
         return true;
     }
     hintShown_ = true;
+    if (!keyPresses_)
+        keyPresses_ = new KeyPresses(this, [this] { hintShown_ = false; });
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget_, QRect(), toolTipShownMs);
     return true;
 }

@@ -58,6 +58,7 @@ private:
     bool parentShowHint_ = true;
     bool clickPending_ = false;
     bool hintShown_ = false;
+    QObject* keyPresses_ = nullptr; // once a tooltip has shown
 };
 
 } // namespace ui

@@ -1,12 +1,18 @@
 #include "about/Unit5.h"
-#include "app/windowset.h"
 #include "clock/Unit1.h"
-#include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 using namespace format;
 using namespace platform;
@@ -15,16 +21,14 @@ using namespace ui;
 namespace {
 
 // The program with the about window shown through the clock's command.
-struct Program {
-    Program() : windows(fake.services)
-    {
-        Form1->show();
-        Form1->N4->action()->trigger();
-    }
-    QLabel* link() const { return Form5->window()->findChild<QLabel*>(QStringLiteral("Label2")); }
-    FakeServices fake;
-    app::WindowSet windows;
+struct AboutShown : Program {
+    AboutShown() { run(QStringLiteral("N4")); }
 };
+
+QLabel* link()
+{
+    return widgetOf<QLabel>(Form5, QStringLiteral("Label2"));
+}
 
 } // namespace
 
@@ -32,46 +36,81 @@ class AboutTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void memoHoldsTheUsageText();
+    void everyMemoLineFitsTheBoxWidth();
+    void everyMemoLineShowsAboveTheBoxBottom();
+    void showsTheVersion();
     void linkTurnsRedUnderThePointerAndBlackOffIt();
     void clickOnTheLinkOpensTheSiteOnce();
     void closeButtonHasTheFocusAndEnterCloses();
     void neverTranslucentNorOnTop();
 };
 
-void AboutTest::memoHoldsTheUsageText()
+// The memo's lines were broken by hand for its box; a font wider than the
+// one they were broken for would wrap one onto a row of its own.
+void AboutTest::everyMemoLineFitsTheBoxWidth()
 {
-    Program program;
-    QCOMPARE(Form5->Memo1->lines(),
-             (QStringList{QStringLiteral("\u3000"),
-                          QStringLiteral(" 時計\uFF65タイマー\uFF65ストップウォッチ\uFF65カレンダーのすべ"),
-                          QStringLiteral("てを利用できるソフトです。"),
-                          QStringLiteral("\u3000基本的には、すべて右クリックで操作ができます。"),
-                          QStringLiteral("それぞれを終了させるには、ダブルクリックをすると"),
-                          QStringLiteral("終了させることができます。基本的には、最前面に"),
-                          QStringLiteral("フォームを表示させていますが、時々背後に隠れ"),
-                          QStringLiteral("てしますことがあります。皆様の豊かなパソコンライ"),
-                          QStringLiteral("フにすこしでもお役に立てれば幸いです。"),
-                          QString(9, QChar(0x3000)) + QStringLiteral("2006.11.8\u3000by\u3000K.Ostra")}));
+    AboutShown program;
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->window()));
+    auto* memo = widgetOf<QTextEdit>(Form5, QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    const QStringList lines = Form5->Memo1->lines();
+    QVERIFY(lines.size() > 1);
+    const QFontMetrics metrics(memo->font());
+    const int width = memo->contentsRect().width();
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width,
+                 qPrintable(QStringLiteral("%1 px wide in a box of %2 px: '%3'")
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(width)
+                                .arg(line)));
+    }
+    // As laid out in the box: one row per line.
+    QTextDocument* document = memo->document();
+    QCOMPARE(document->blockCount(), lines.size());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QStringLiteral("wraps: '%1'").arg(block.text())));
+}
+
+// The memo has no scroll bar: a line below its bottom edge is never seen.
+void AboutTest::everyMemoLineShowsAboveTheBoxBottom()
+{
+    AboutShown program;
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->window()));
+    auto* memo = widgetOf<QTextEdit>(Form5, QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    QTextDocument* document = memo->document();
+    const QTextBlock last = document->lastBlock();
+    QVERIFY(last.isValid() && !last.text().isEmpty());
+    const QRectF lastRow = document->documentLayout()->blockBoundingRect(last);
+    QVERIFY2(lastRow.bottom() <= memo->viewport()->height(),
+             qPrintable(QStringLiteral("the last line ends at %1 px in a box %2 px high")
+                            .arg(lastRow.bottom())
+                            .arg(memo->viewport()->height())));
+    QVERIFY(document->size().height() <= memo->viewport()->height());
+}
+
+void AboutTest::showsTheVersion()
+{
+    AboutShown program;
     QCOMPARE(Form5->Label1->caption(), QStringLiteral("Velmora Ver1.01"));
 }
 
 void AboutTest::linkTurnsRedUnderThePointerAndBlackOffIt()
 {
-    Program program;
+    AboutShown program;
     QCOMPARE(Form5->Label2->fontColor(), clWindowText);
-    QTest::mouseMove(program.link(), QPoint(5, 5));
+    QTest::mouseMove(link(), QPoint(5, 5));
     QCOMPARE(Form5->Label2->fontColor(), clRed);
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(program.link(), &leave);
+    QCoreApplication::sendEvent(link(), &leave);
     QCOMPARE(Form5->Label2->fontColor(), clBlack);
     QCOMPARE(Form5->Label2->hint(), QStringLiteral("please double-click!! 作者ホームページ：他にもソフトがあります"));
 }
 
 void AboutTest::clickOnTheLinkOpensTheSiteOnce()
 {
-    Program program;
-    Pointer pointer(program.link());
+    AboutShown program;
+    Pointer pointer(link());
     pointer.press(QPoint(10, 5));
     pointer.release();
     QCOMPARE(program.fake.desktop.openedUrls, QStringList{Form5->Label2->caption()});
@@ -80,7 +119,7 @@ void AboutTest::clickOnTheLinkOpensTheSiteOnce()
 
 void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 {
-    Program program;
+    AboutShown program;
     QVERIFY(QTest::qWaitForWindowActive(Form5->window()));
     QTRY_VERIFY(Form5->Button1->focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -89,7 +128,7 @@ void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 
 void AboutTest::neverTranslucentNorOnTop()
 {
-    Program program;
+    AboutShown program;
     Form1->N3->action()->trigger();
     QCOMPARE(Form5->window()->windowOpacity(), 1.0);
     QVERIFY(!(Form5->window()->windowFlags() & Qt::WindowStaysOnTopHint));

@@ -1,16 +1,14 @@
 #include "about/Unit5.h"
-#include "app/windowset.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
 #include "stopwatch/Unit4.h"
-#include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 #include "timer/Unit3.h"
 
 #include <QTest>
 #include <QWidget>
-
-#include <array>
 
 using namespace ui;
 
@@ -50,10 +48,8 @@ void StartupTest::placesTheClock()
 {
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, topLeft);
-    FakeServices fake;
-    fake.desktop.screens = screens;
-    app::WindowSet windows(fake.services);
-    QCOMPARE(QPoint(Form1->left(), Form1->top()), topLeft);
+    Program program({.screens = screens, .clockShown = false});
+    QCOMPARE(position(Form1), topLeft);
     Form1->show();
     QCOMPARE(Form1->window()->pos(), topLeft);
 }
@@ -80,13 +76,11 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     QFETCH(QSize, size);
     QFETCH(bool, stayOnTop);
     QFETCH(int, alphaBlendValue);
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
-    Form1->show();
+    Program program;
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
-    QCOMPARE(fake.application.forms(), forms);
-    QCOMPARE(fake.application.mainForm(), Form1);
-    TForm* form = forms[std::size_t(index)];
+    QCOMPARE(program.fake.application.forms(), forms);
+    QCOMPARE(program.fake.application.mainForm(), Form1);
+    TForm* form = forms[index];
     QCOMPARE(form->visible(), index == 0);
     QCOMPARE(form->caption(), caption);
     QCOMPARE(form->window()->size(), size);
@@ -113,17 +107,15 @@ void StartupTest::centresTheAboutWindowOnlyTheFirstTime()
 {
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, centre);
-    FakeServices fake;
-    fake.desktop.screens = screens;
-    app::WindowSet windows(fake.services);
+    Program program({.screens = screens, .clockShown = false});
     Form5->show();
-    QCOMPARE(QPoint(Form5->left(), Form5->top()), centre);
+    QCOMPARE(position(Form5), centre);
     Form5->close();
     QVERIFY(!Form5->visible());
     Form5->setLeft(20);
     Form5->setTop(30);
     Form5->show();
-    QCOMPARE(QPoint(Form5->left(), Form5->top()), QPoint(20, 30));
+    QCOMPARE(position(Form5), QPoint(20, 30));
 }
 
 void StartupTest::everyWindowDragsByItsSurface_data()
@@ -144,20 +136,19 @@ void StartupTest::everyWindowDragsByItsSurface()
     QFETCH(int, index);
     QFETCH(QString, surface);
     QFETCH(QPoint, grip);
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
-    TForm* form = QList<TForm*>{Form1, Form2, Form3, Form4, Form5}[index];
+    Program program({.clockShown = false});
+    TForm* form = programForms()[index];
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form->window()));
     form->setLeft(100);
     form->setTop(100);
-    auto* widget = form->window()->findChild<QWidget*>(surface);
+    auto* widget = widgetOf(form, surface);
     QVERIFY(widget);
     Pointer pointer(widget);
     pointer.press(grip);
     pointer.moveTo(widget->mapToGlobal(grip) + QPoint(150, 80));
     pointer.release();
-    QCOMPARE(QPoint(form->left(), form->top()), QPoint(250, 180));
+    QCOMPARE(position(form), QPoint(250, 180));
 }
 
 void StartupTest::minimisesAndRestoresAsOne_data()
@@ -174,10 +165,8 @@ void StartupTest::minimisesAndRestoresAsOne()
 {
     QFETCH(QList<int>, shown);
     QFETCH(bool, restoredByShow);
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
-    const QList<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
-    Form1->show();
+    Program program;
+    const auto forms = programForms();
     for (const int index : shown) {
         forms[index]->show();
         forms[index]->setLeft(100 + 50 * index);
@@ -197,7 +186,7 @@ void StartupTest::minimisesAndRestoresAsOne()
         TForm* form = forms[index];
         QCOMPARE(form->visible(), shown.contains(index));
         if (form->visible()) {
-            QCOMPARE(QPoint(form->left(), form->top()), QPoint(100 + 50 * index, 200 + 10 * index));
+            QCOMPARE(position(form), QPoint(100 + 50 * index, 200 + 10 * index));
             QVERIFY(!form->window()->isMinimized());
         }
     }
@@ -224,17 +213,15 @@ void StartupTest::bringsWindowsBackWhenMonitorsChange()
     QFETCH(QPoint, placed);
     QFETCH(bool, shownBefore);
     QFETCH(QPoint, after);
-    FakeServices fake;
-    fake.desktop.screens = {{1024, 0, 1280, 800}, {0, 0, 1024, 768}};
-    app::WindowSet windows(fake.services);
-    TForm* form = QList<TForm*>{Form1, Form2, Form3, Form4, Form5}[index];
+    Program program({.screens = {{1024, 0, 1280, 800}, {0, 0, 1024, 768}}, .clockShown = false});
+    TForm* form = programForms()[index];
     if (shownBefore)
         form->show();
     form->setLeft(placed.x());
     form->setTop(placed.y());
 
-    fake.desktop.setScreens({{0, 0, 1024, 768}});
-    QCOMPARE(QPoint(form->left(), form->top()), after);
+    program.fake.desktop.setScreens({{0, 0, 1024, 768}});
+    QCOMPARE(position(form), after);
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,8 +1,8 @@
-#include "app/windowset.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
-#include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -19,22 +19,26 @@ namespace {
 
 // The program with the calendar shown through the clock's command, on
 // Wednesday 2026-12-09.
-struct Program {
-    Program() : windows(fake.services)
-    {
-        Form1->show();
-        Form1->N1->action()->trigger();
-    }
-    QCalendarWidget* calendar() const { return Form2->window()->findChild<QCalendarWidget*>(); }
-    QWidget* grid() const { return calendar()->findChild<QTableView*>()->viewport(); }
-    QPoint cell(int row, int column) const
-    {
-        auto* view = calendar()->findChild<QTableView*>();
-        return view->visualRect(view->model()->index(row, column)).center();
-    }
-    FakeServices fake;
-    app::WindowSet windows;
+struct CalendarShown : Program {
+    CalendarShown() { run(QStringLiteral("N1")); }
 };
+
+QCalendarWidget* calendar()
+{
+    return Form2->window()->findChild<QCalendarWidget*>();
+}
+
+QWidget* grid()
+{
+    return calendar()->findChild<QTableView*>()->viewport();
+}
+
+// The centre of a day's cell in the grid, by row and column from 0.
+QPoint cell(int row, int column)
+{
+    auto* view = calendar()->findChild<QTableView*>();
+    return view->visualRect(view->model()->index(row, column)).center();
+}
 
 void rightClick(QWidget* widget, QPoint at)
 {
@@ -61,16 +65,16 @@ private slots:
 
 void CalendarTest::showsTodayBelowTheClock()
 {
-    Program program;
+    CalendarShown program;
     QVERIFY(Form2->visible());
     QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
-    QCOMPARE(program.calendar()->geometry(), QRect(0, 14, 134, 143));
-    QCOMPARE(program.calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    QCOMPARE(calendar()->geometry(), QRect(0, 14, 134, 143));
+    QCOMPARE(calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
 }
 
 void CalendarTest::clockCommandReturnsToToday()
 {
-    Program program;
+    CalendarShown program;
     Form2->MonthCalendar1->setDate(QDate(2027, 3, 15));
     QCOMPARE(Form2->MonthCalendar1->shownMonth(), 3);
     Form1->N6->action()->trigger();
@@ -80,26 +84,26 @@ void CalendarTest::clockCommandReturnsToToday()
 
 void CalendarTest::singleClickSelectsAndStays()
 {
-    Program program;
-    QTest::mouseClick(program.grid(), Qt::LeftButton, {}, program.cell(3, 3));
+    CalendarShown program;
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, cell(3, 3));
     QVERIFY(Form2->visible());
     QVERIFY(Form2->MonthCalendar1->date() != QDate(2026, 12, 9));
 }
 
 void CalendarTest::doubleClickCloses()
 {
-    Program program;
-    QTest::mouseDClick(program.grid(), Qt::LeftButton, {}, program.cell(2, 2));
+    CalendarShown program;
+    QTest::mouseDClick(grid(), Qt::LeftButton, {}, cell(2, 2));
     QVERIFY(!Form2->visible());
 }
 
 void CalendarTest::rightClickMenuOnlyOnTheCalendar()
 {
-    Program program;
+    CalendarShown program;
     QMenu* menu = Form2->PopupMenu1->menu();
-    rightClick(Form2->window()->findChild<QWidget*>(QStringLiteral("Image1")), QPoint(50, 7));
+    rightClick(widgetOf(Form2, QStringLiteral("Image1")), QPoint(50, 7));
     QVERIFY(!menu->isVisible());
-    rightClick(program.grid(), program.cell(2, 2));
+    rightClick(grid(), cell(2, 2));
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("閉じる"));
@@ -116,11 +120,11 @@ void CalendarTest::menuAndStripClose_data()
 void CalendarTest::menuAndStripClose()
 {
     QFETCH(bool, byMenu);
-    Program program;
+    CalendarShown program;
     if (byMenu) {
         Form2->PopupMenu1->menu()->actions().front()->trigger();
     } else {
-        Pointer pointer(Form2->window()->findChild<QWidget*>(QStringLiteral("Image1")));
+        Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
         pointer.press(QPoint(60, 7));
         pointer.release();
     }
@@ -139,7 +143,7 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
 {
     QFETCH(QString, locale);
     QFETCH(int, firstDay);
-    Program program;
+    CalendarShown program;
     program.fake.regional.settings = RegionalSettings::fromLocale(QLocale(locale));
     Form1->N1->action()->trigger();
     QCOMPARE(int(Form2->MonthCalendar1->firstDayOfWeek()), firstDay);

@@ -1,5 +1,6 @@
 #include "clock/Unit1.h"
 #include "support/fakeservices.h"
+#include "support/widgets.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -16,7 +17,7 @@ namespace {
 
 QLabel* face(const TForm1& form)
 {
-    return form.window()->findChild<QLabel*>(QStringLiteral("Label1"));
+    return widgetOf<QLabel>(&form, QStringLiteral("Label1"));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "about/Unit5.h"
-#include "app/windowset.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
 #include "stopwatch/Unit4.h"
-#include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 #include "timer/Unit3.h"
 
 #include <QAction>
@@ -12,34 +12,14 @@
 #include <QMenu>
 #include <QTest>
 
-#include <array>
-
 using namespace ui;
 
 namespace {
 
-// The program's windows with the clock at top 37, left 884.
-struct Program {
-    Program() : windows(fake.services) { Form1->show(); }
-    FakeServices fake;
-    app::WindowSet windows;
-};
-
-QPoint position(const TForm* form)
-{
-    return {form->left(), form->top()};
-}
-
+// The calendar, the timer and the stopwatch, by index from 0.
 TForm* companion(int index)
 {
-    return QList<TForm*>{Form2, Form3, Form4}[index];
-}
-
-void run(const QString& command)
-{
-    TMenuItem* item = Form1->findChild<TMenuItem*>(command);
-    QVERIFY2(item, qPrintable(command));
-    item->action()->trigger();
+    return programForms()[1 + index];
 }
 
 } // namespace
@@ -91,14 +71,14 @@ void ClockMenuTest::placesCompanions()
     QFETCH(QList<QPoint>, places);
     QFETCH(QList<bool>, shown);
     Program program;
-    run(command);
+    program.run(command);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(position(companion(i)), places[i]);
         QCOMPARE(companion(i)->visible(), shown[i]);
     }
     // A shown window is placed again from where the clock is now.
     Form1->setLeft(500);
-    run(command);
+    program.run(command);
     for (int i = 0; i < 3; ++i) {
         if (shown[i])
             QCOMPARE(companion(i)->left(), places[i].x() - 384);
@@ -108,18 +88,18 @@ void ClockMenuTest::placesCompanions()
 void ClockMenuTest::translucencySwitchesHiddenWindowsToo()
 {
     Program program;
-    run(QStringLiteral("N3"));
+    program.run(QStringLiteral("N3"));
     QVERIFY(Form1->N3->checked());
     QVERIFY(!Form3->visible());
-    run(QStringLiteral("N2"));
+    program.run(QStringLiteral("N2"));
     QCOMPARE(Form3->window()->windowOpacity(), 100 / 255.0);
     QCOMPARE(Form1->window()->windowOpacity(), 55 / 255.0);
     QCOMPARE(Form2->window()->windowOpacity(), 55 / 255.0);
     QCOMPARE(Form4->window()->windowOpacity(), 55 / 255.0);
     QCOMPARE(Form5->window()->windowOpacity(), 1.0);
-    run(QStringLiteral("N3"));
+    program.run(QStringLiteral("N3"));
     QVERIFY(!Form1->N3->checked());
-    for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5})
+    for (TForm* form : programForms())
         QCOMPARE(form->window()->windowOpacity(), 1.0);
 }
 
@@ -127,10 +107,10 @@ void ClockMenuTest::moveTogetherAgreesWithItsMark()
 {
     Program program;
     QCOMPARE(Form1->MoveTogether, 0);
-    run(QStringLiteral("N7"));
+    program.run(QStringLiteral("N7"));
     QVERIFY(Form1->N7->checked());
     QCOMPARE(Form1->MoveTogether, 1);
-    run(QStringLiteral("N7"));
+    program.run(QStringLiteral("N7"));
     QVERIFY(!Form1->N7->checked());
     QCOMPARE(Form1->MoveTogether, 0);
 }
@@ -174,8 +154,8 @@ void ClockMenuTest::companionsFollowADragOfTheClock()
         companion(i)->setTop(1);
     }
     if (moveTogether)
-        run(QStringLiteral("N7"));
-    QLabel* face = Form1->window()->findChild<QLabel*>(QStringLiteral("Label1"));
+        program.run(QStringLiteral("N7"));
+    auto* face = widgetOf<QLabel>(Form1, QStringLiteral("Label1"));
     const QPoint grip(20, 10);
     Pointer pointer(face);
     pointer.press(grip);
@@ -196,7 +176,7 @@ void ClockMenuTest::companionsFollowADragOfTheClock()
 void ClockMenuTest::versionShowsTheAboutWindow()
 {
     Program program;
-    run(QStringLiteral("N4"));
+    program.run(QStringLiteral("N4"));
     QVERIFY(Form5->visible());
     QCOMPARE(position(Form5), QPoint(358, 263));
 }
@@ -204,8 +184,8 @@ void ClockMenuTest::versionShowsTheAboutWindow()
 void ClockMenuTest::exitSaysGoodbyeAndEnds()
 {
     Program program;
-    run(QStringLiteral("N2"));
-    run(QStringLiteral("Exit1"));
+    program.run(QStringLiteral("N2"));
+    program.run(QStringLiteral("Exit1"));
     QCOMPARE(Form1->Label1->caption(), QStringLiteral("Bye!Bye!"));
     QVERIFY(program.fake.application.isTerminated());
 }
@@ -223,7 +203,7 @@ void ClockMenuTest::companionsAboveTheClockYieldWhileAnotherApplicationIsActive(
     QFETCH(bool, clockRaisedLast);
     QFETCH(bool, timerKeptOnTop);
     Program program;
-    run(QStringLiteral("N2"));
+    program.run(QStringLiteral("N2"));
     if (clockRaisedLast)
         Form1->show();
     program.fake.application.setActive(false);

@@ -1,7 +1,8 @@
-#include "app/windowset.h"
 #include "stopwatch/Unit4.h"
 #include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/program.h"
+#include "support/widgets.h"
 
 #include <QLabel>
 #include <QTest>
@@ -19,9 +20,11 @@ void play(FakeServices& fake, TForm4& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
+        const bool takesAmount = verb == u"wait" || verb == u"jump";
         bool amountRead = false;
         const qint64 amount = step.section(u':', 1).toLongLong(&amountRead);
-        if ((verb == u"wait" || verb == u"jump") && !amountRead)
+        // A command with an amount, or a wait without one, is a typing slip.
+        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"N1")
             form.N1Click(nullptr);
@@ -133,26 +136,24 @@ void StopwatchTest::measures()
 
 void StopwatchTest::goesOnWhileHidden()
 {
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
+    Program program({.clockShown = false});
     Form4->show();
     Form4->N1Click(nullptr);
     Form4->Exit1Click(nullptr);
     QVERIFY(!Form4->visible());
-    fake.time.advance(milliseconds(42'000));
+    program.fake.time.advance(milliseconds(42'000));
     Form4->show();
     QCOMPARE(Form4->Label2->caption(), QStringLiteral("0:00:42"));
 }
 
 void StopwatchTest::clickOnTheFaceResetsAndHides()
 {
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
+    Program program({.clockShown = false});
     Form4->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form4->window()));
     Form4->N1Click(nullptr);
-    fake.time.advance(milliseconds(3000));
-    auto* face = Form4->window()->findChild<QLabel*>(QStringLiteral("Label2"));
+    program.fake.time.advance(milliseconds(3000));
+    auto* face = widgetOf<QLabel>(Form4, QStringLiteral("Label2"));
     Pointer pointer(face);
     pointer.press(QPoint(30, 10));
     pointer.release();

@@ -1,13 +1,11 @@
-#include "app/windowset.h"
 #include "clock/Unit1.h"
 #include "support/fakeservices.h"
+#include "support/program.h"
+#include "support/widgets.h"
 #include "timer/Unit3.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-
-#include <optional>
 
 using namespace format;
 using namespace platform;
@@ -25,9 +23,11 @@ void play(FakeServices& fake, TForm3& form, const QString& steps)
 {
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QString verb = step.section(u':', 0, 0);
+        const bool takesAmount = verb == u"pick" || verb == u"wait" || verb == u"stall";
         bool amountRead = false;
         const int amount = step.section(u':', 1).toInt(&amountRead);
-        if ((verb == u"pick" || verb == u"wait" || verb == u"stall") && !amountRead)
+        // A command with an amount, or a wait without one, is a typing slip.
+        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         if (verb == u"pick")
             form.pickDuration(amount);
@@ -52,13 +52,6 @@ void play(FakeServices& fake, TForm3& form, const QString& steps)
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
-}
-
-bool messageBoxShown()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const QWidget* window) { return qobject_cast<const QMessageBox*>(window); });
 }
 
 } // namespace
@@ -172,13 +165,12 @@ void CountdownTest::picksThroughTheRealMenu()
 
 void CountdownTest::goesOnWhileHidden()
 {
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
+    Program program({.clockShown = false});
     Form3->show();
     Form3->pickDuration(2);
     Form3->close(); // as the window manager's close does
     QVERIFY(!Form3->visible());
-    fake.time.advance(milliseconds(30'000));
+    program.fake.time.advance(milliseconds(30'000));
     Form3->show();
     QCOMPARE(Form3->Label1->caption(), QStringLiteral("01:30"));
 }
@@ -244,7 +236,7 @@ void CountdownTest::notifiesTheEnd()
     QCOMPARE(fake.notifications.withdrawn, withdrawn);
     QCOMPARE(fake.notifications.onScreen().size(), onScreen);
     QCOMPARE(form.Label1->caption(), count);
-    QVERIFY(!messageBoxShown());
+    QVERIFY(!shownMessageBox());
 }
 
 void CountdownTest::theNotificationSaysWhatEnded()
@@ -266,31 +258,28 @@ void CountdownTest::theNotificationSaysWhatEnded()
 
 void CountdownTest::aClickShowsTheStripBelowTheClock()
 {
-    FakeServices fake;
-    app::WindowSet windows(fake.services);
-    Form1->show();
+    Program program;
     Form3->show();
     Form3->setLeft(100);
     Form3->setTop(500);
-    play(fake, *Form3, QStringLiteral("pick:1"));
+    play(program.fake, *Form3, QStringLiteral("pick:1"));
     Form3->close(); // as the window manager's close does; the countdown goes on
-    fake.time.advance(milliseconds(60'000));
-    fake.notifications.click();
+    program.fake.time.advance(milliseconds(60'000));
+    program.fake.notifications.click();
     QVERIFY(Form3->visible());
-    QCOMPARE(QPoint(Form3->left(), Form3->top()), QPoint(Form1->left(), Form1->top() + 29));
+    QCOMPARE(position(Form3), position(Form1) + QPoint(0, 29));
     QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
     QCOMPARE(Form3->Label1->caption(), QStringLiteral("時間です!!"));
 }
 
 void CountdownTest::theProgramsEndWithdrawsTheNotification()
 {
-    FakeServices fake;
-    std::optional<app::WindowSet> windows(std::in_place, fake.services);
-    play(fake, *Form3, QStringLiteral("pick:1 wait:60000"));
-    QCOMPARE(fake.notifications.onScreen().size(), 1);
-    windows.reset();
-    QCOMPARE(fake.notifications.withdrawn, QList<quint64>{1});
-    QVERIFY(fake.notifications.onScreen().isEmpty());
+    Program program({.clockShown = false});
+    play(program.fake, *Form3, QStringLiteral("pick:1 wait:60000"));
+    QCOMPARE(program.fake.notifications.onScreen().size(), 1);
+    program.windows.reset();
+    QCOMPARE(program.fake.notifications.withdrawn, QList<quint64>{1});
+    QVERIFY(program.fake.notifications.onScreen().isEmpty());
 }
 
 QTEST_MAIN(CountdownTest)

@@ -1,8 +1,8 @@
 #include "support/fakeservices.h"
+#include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -47,11 +47,7 @@ void ApplicationTest::showsAnEscapingErrorAndGoesOn()
     FakeServices fake;
     FailingForm form(fake.services);
     fake.time.advance(milliseconds(1000));
-    QMessageBox* box = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible())
-            box = candidate;
-    }
+    QMessageBox* box = shownMessageBox();
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), QStringLiteral("Velmora"));
     QCOMPARE(box->text(), QStringLiteral("the handler failed"));

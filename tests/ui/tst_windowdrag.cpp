@@ -1,5 +1,6 @@
 #include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/windowdrag.h"
@@ -76,15 +77,15 @@ void WindowDragTest::clickOrDrag()
     DragForm form(fake.services);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(form.window()));
-    const QPoint start(form.left(), form.top());
-    auto* face = form.window()->findChild<QLabel*>(QStringLiteral("Label1"));
+    const QPoint start = position(&form);
+    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
     Pointer pointer(face);
     const QPoint grip(40, 12);
     pointer.press(grip, button);
     for (const QPoint step : path)
         pointer.moveTo(start + grip + step);
     pointer.release();
-    QCOMPARE(QPoint(form.left(), form.top()) - start, moved);
+    QCOMPARE(position(&form) - start, moved);
     QCOMPARE(form.clicks, clicks);
     QCOMPARE(form.drags, drags);
     QVERIFY(!WindowDrag::of(form).active());
@@ -95,10 +96,10 @@ void WindowDragTest::moveWithoutButtonDoesNothing()
     FakeServices fake;
     DragForm form(fake.services);
     form.show();
-    auto* face = form.window()->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
     QTest::mouseMove(face, QPoint(5, 5));
     QTest::mouseMove(face, QPoint(100, 20));
-    QCOMPARE(QPoint(form.left(), form.top()), QPoint(300, 200));
+    QCOMPARE(position(&form), QPoint(300, 200));
     QCOMPARE(form.drags, 0);
 }
 

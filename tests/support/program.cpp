@@ -1,0 +1,33 @@
+#include "support/program.h"
+
+#include "about/Unit5.h"
+#include "calendar/Unit2.h"
+#include "clock/Unit1.h"
+#include "format/fonts.h"
+#include "stopwatch/Unit4.h"
+#include "timer/Unit3.h"
+
+#include <QAction>
+#include <QTest>
+
+Program::Program(const Options& options)
+{
+    // The layouts name fonts by the names they were drawn with.
+    format::installFontSubstitutes();
+    fake.desktop.screens = options.screens;
+    windows.emplace(fake.services);
+    if (options.clockShown)
+        Form1->show();
+}
+
+void Program::run(const QString& command) const
+{
+    ui::TMenuItem* item = Form1->findChild<ui::TMenuItem*>(command);
+    QVERIFY2(item, qPrintable(QStringLiteral("no menu item ") + command + QStringLiteral(" on the clock")));
+    item->action()->trigger();
+}
+
+std::array<ui::TForm*, 5> programForms()
+{
+    return {Form1, Form2, Form3, Form4, Form5};
+}

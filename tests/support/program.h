@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/windowset.h"
+#include "support/fakeservices.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace ui {
+class TForm;
+}
+
+// The program put together as at start-up, on fake services: the layouts'
+// fonts substituted, the five windows made in order and reachable as
+// Form1 ... Form5 while it lives.
+struct Program {
+    struct Options {
+        // The desktop's monitors, the primary first.
+        QList<QRect> screens{QRect(0, 0, 1024, 768)};
+        // Start-up shows the clock; a test of a window on its own may not want it.
+        bool clockShown = true;
+    };
+
+    Program() : Program(Options{}) {}
+    explicit Program(const Options& options);
+
+    // Runs one of the clock's menu commands, named as its item is ("N2", "Exit1").
+    void run(const QString& command) const;
+
+    FakeServices fake;
+    // Reset to end the program as its last moment does.
+    std::optional<app::WindowSet> windows;
+};
+
+// The program's windows in the order they are made: clock, calendar, timer,
+// stopwatch, about.
+std::array<ui::TForm*, 5> programForms();
