@@ -80,7 +80,7 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
     QCOMPARE(program.fake.application.forms(), forms);
     QCOMPARE(program.fake.application.mainForm(), Form1);
-    TForm* form = forms[index];
+    TForm* form = forms[std::size_t(index)];
     QCOMPARE(form->visible(), index == 0);
     QCOMPARE(form->caption(), caption);
     QCOMPARE(form->window()->size(), size);
@@ -183,7 +183,7 @@ void StartupTest::minimisesAndRestoresAsOne()
         Form1->window()->setWindowState(Qt::WindowNoState);
     QVERIFY(!Form1->window()->isMinimized());
     for (int index = 1; index < 5; ++index) {
-        TForm* form = forms[index];
+        TForm* form = forms[std::size_t(index)];
         QCOMPARE(form->visible(), shown.contains(index));
         if (form->visible()) {
             QCOMPARE(position(form), QPoint(100 + 50 * index, 200 + 10 * index));

@@ -27,7 +27,7 @@ void Program::run(const QString& command) const
     item->action()->trigger();
 }
 
-std::array<ui::TForm*, 5> programForms()
+QList<ui::TForm*> programForms()
 {
     return {Form1, Form2, Form3, Form4, Form5};
 }

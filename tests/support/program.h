@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace ui {
@@ -38,4 +37,4 @@ struct Program {
 
 // The program's windows in the order they are made: clock, calendar, timer,
 // stopwatch, about.
-std::array<ui::TForm*, 5> programForms();
+QList<ui::TForm*> programForms();
