@@ -1,0 +1,2 @@
+object Form8: TForm8
+end

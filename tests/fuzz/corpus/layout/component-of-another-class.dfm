@@ -1,0 +1,7 @@
+object Form9: TForm9
+  ClientWidth = 100
+  ClientHeight = 20
+  object Label1: TLabel
+    PopupMenu = Label1
+  end
+end

@@ -1,0 +1,8 @@
+object Form9: TForm9
+  ClientWidth = 100
+  ClientHeight = 20
+  object Label1: TLabel
+  end
+  object Label1: TLabel
+  end
+end

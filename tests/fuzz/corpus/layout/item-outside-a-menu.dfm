@@ -1,0 +1,8 @@
+object Form9: TForm9
+  ClientWidth = 100
+  ClientHeight = 20
+  object Label1: TLabel
+    object N1: TMenuItem
+    end
+  end
+end

@@ -1,0 +1,5 @@
+object Form9: TForm9
+  ClientWidth = 100
+  ClientHeight = 20
+end
+junk
