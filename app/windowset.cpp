@@ -9,14 +9,14 @@
 namespace app {
 
 template <class Form>
-WindowSet::Window<Form>::Window(Form*& reference, const ui::Services& services)
+NamedWindow<Form>::NamedWindow(Form*& reference, const ui::Services& services)
     : form_(std::make_unique<Form>(services)), reference_(reference)
 {
     reference_ = form_.get();
 }
 
 template <class Form>
-WindowSet::Window<Form>::~Window()
+NamedWindow<Form>::~NamedWindow()
 {
     form_.reset();
     reference_ = nullptr;

@@ -13,6 +13,22 @@ class TForm5;
 
 namespace app {
 
+// One window of the set and the global reference that names it while it exists.
+template <class Form>
+class NamedWindow
+{
+public:
+    NamedWindow(Form*& reference, const ui::Services& services);
+    ~NamedWindow();
+
+    NamedWindow(const NamedWindow&) = delete;
+    NamedWindow& operator=(const NamedWindow&) = delete;
+
+private:
+    std::unique_ptr<Form> form_;
+    Form*& reference_;
+};
+
 // The program's five windows, created in order (the clock first, so it is
 // the main window) and released in reverse. While the set lives, the global
 // references Form1 … Form5 name its windows.
@@ -28,30 +44,17 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
 private:
-    // One window and the global reference that names it while it exists.
-    template <class Form>
-    class Window
-    {
-    public:
-        Window(Form*& reference, const ui::Services& services);
-        ~Window();
-
-    private:
-        std::unique_ptr<Form> form_;
-        Form*& reference_;
-    };
-
     // Runs a step of start-up in its place among the windows.
     struct Step {
         explicit Step(const std::function<void()>& run);
     };
 
-    Window<TForm1> clock_;
+    NamedWindow<TForm1> clock_;
     Step clockMade_;
-    Window<TForm2> calendar_;
-    Window<TForm3> timer_;
-    Window<TForm4> stopwatch_;
-    Window<TForm5> about_;
+    NamedWindow<TForm2> calendar_;
+    NamedWindow<TForm3> timer_;
+    NamedWindow<TForm4> stopwatch_;
+    NamedWindow<TForm5> about_;
 };
 
 } // namespace app

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the JPEG decoder. Whatever the bytes, it must
 // return either an RGB32 picture within its pixel limit or a reason, never
 // both and never neither, and must not touch memory it does not own.
-#include "ui/jpeg.h"
+#include "platform/jpeg.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    const QImage image = ui::decodeJpeg(bytes, &error);
+    const QImage image = platform::decodeJpeg(bytes, &error);
     if (image.isNull() == error.isEmpty())
         std::abort();
     if (!image.isNull()

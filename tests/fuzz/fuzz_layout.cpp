@@ -4,8 +4,8 @@
 // sanitizer report is a finding.
 #include "support/fakeservices.h"
 #include "ui/form.h"
-#include "ui/layout.h"
-#include "ui/layouterror.h"
+#include "format/layout.h"
+#include "format/layouterror.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +23,7 @@ namespace {
 class FuzzForm final : public ui::TForm
 {
 public:
-    FuzzForm(const ui::Services& services, const ui::LayoutObject& root)
+    FuzzForm(const ui::Services& services, const format::LayoutObject& root)
         : TForm(services, root.name, root.className)
     {
         publishHandlers(root);
@@ -36,10 +36,10 @@ private:
     void moved(ui::TObject*, ui::TShiftState, int, int) {}
 
     // The parser stops at 64 levels, so the recursion is bounded.
-    void publishHandlers(const ui::LayoutObject& object)
+    void publishHandlers(const format::LayoutObject& object)
     {
-        for (const ui::LayoutProperty& property : object.properties) {
-            if (!property.name.startsWith(u"On") || property.value.kind != ui::LayoutValue::Kind::Identifier)
+        for (const format::LayoutProperty& property : object.properties) {
+            if (!property.name.startsWith(u"On") || property.value.kind != format::LayoutValue::Kind::Identifier)
                 continue;
             const QString& name = property.value.text;
             if (name.endsWith(u"Moved") || name.endsWith(u"MouseMove"))
@@ -47,7 +47,7 @@ private:
             else
                 publish(name, &FuzzForm::notified);
         }
-        for (const ui::LayoutObject& child : object.children)
+        for (const format::LayoutObject& child : object.children)
             publishHandlers(child);
     }
 };
@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    ui::LayoutObject root;
+    format::LayoutObject root;
     try {
-        root = ui::parseLayout(QStringLiteral("fuzz.dfm"), text);
-    } catch (const ui::LayoutError&) {
+        root = format::parseLayout(QStringLiteral("fuzz.dfm"), text);
+    } catch (const format::LayoutError&) {
         return 0;
     }
     {
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzForm form(fake.services, root);
         try {
             form.load(text);
-        } catch (const ui::LayoutError&) {
+        } catch (const format::LayoutError&) {
         }
     }
     // Objects the form let go of with deleteLater() go now, not at exit.
