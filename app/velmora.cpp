@@ -2,16 +2,16 @@
 
 #include "app/windowset.h"
 #include "clock/Unit1.h"
-#include "ui/application.h"
+#include "format/fonts.h"
+#include "format/layouterror.h"
+#include "format/texts.h"
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
-#include "format/fonts.h"
-#include "platform/tooltiptimings.h"
-#include "format/layouterror.h"
 #include "platform/regional.h"
 #include "platform/singleinstance.h"
 #include "platform/systemtimesource.h"
-#include "format/texts.h"
+#include "platform/tooltiptimings.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -63,8 +63,7 @@ int run()
         // Not quit(): it first asks every window to close, and the forms
         // answer a close by hiding or by asking for this very end.
         QObject::connect(
-            &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); },
-            Qt::QueuedConnection);
+            &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
         return QApplication::exec();
     } catch (const format::LayoutError& error) {

@@ -25,8 +25,7 @@ NamedWindow<Form>::~NamedWindow()
 WindowSet::WindowSet(const ui::Services& services, const std::function<void()>& clockMade)
     : clock_(Form1, services), clockMade_(clockMade), calendar_(Form2, services), timer_(Form3, services),
       stopwatch_(Form4, services), about_(Form5, services)
-{
-}
+{}
 
 WindowSet::Step::Step(const std::function<void()>& run)
 {

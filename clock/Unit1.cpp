@@ -2,11 +2,11 @@
 
 #include "about/Unit5.h"
 #include "calendar/Unit2.h"
-#include "stopwatch/Unit4.h"
-#include "timer/Unit3.h"
+#include "format/texts.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
-#include "format/texts.h"
+#include "stopwatch/Unit4.h"
+#include "timer/Unit3.h"
 #include "ui/windowdrag.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int clockTop = 37;           // below the primary monitor's top
-constexpr int clockRightInset = 140;   // the right edge sits 15 px in from the monitor's
+constexpr int clockTop = 37;         // below the primary monitor's top
+constexpr int clockRightInset = 140; // the right edge sits 15 px in from the monitor's
 
 } // namespace
 

@@ -16,9 +16,9 @@ struct NamedColor {
 };
 
 constexpr std::array namedColors{
-    NamedColor{"clBlack", clBlack},   NamedColor{"clRed", clRed},
-    NamedColor{"clYellow", clYellow}, NamedColor{"clBlue", clBlue},
-    NamedColor{"clSilver", clSilver}, NamedColor{"clWhite", clWhite},
+    NamedColor{"clBlack", clBlack},           NamedColor{"clRed", clRed},
+    NamedColor{"clYellow", clYellow},         NamedColor{"clBlue", clBlue},
+    NamedColor{"clSilver", clSilver},         NamedColor{"clWhite", clWhite},
     NamedColor{"clWindowText", clWindowText}, NamedColor{"clBtnFace", clBtnFace},
 };
 

@@ -31,7 +31,8 @@ public:
         const QChar c = text_[pos_];
         if (c.isLetter() || c == u'_') {
             token.kind = Token::Kind::Identifier;
-            while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == u'_' || text_[pos_] == u'.'))
+            while (pos_ < text_.size() &&
+                   (text_[pos_].isLetterOrNumber() || text_[pos_] == u'_' || text_[pos_] == u'.'))
                 token.text += text_[pos_++];
         } else if (c.isDigit() || c == u'-' || c == u'$') {
             token.kind = Token::Kind::Integer;
@@ -161,10 +162,7 @@ private:
         return current_.kind == Token::Kind::Identifier && current_.text.compare(word, Qt::CaseInsensitive) == 0;
     }
 
-    bool isSymbol(QChar symbol) const
-    {
-        return current_.kind == Token::Kind::Symbol && current_.text == symbol;
-    }
+    bool isSymbol(QChar symbol) const { return current_.kind == Token::Kind::Symbol && current_.text == symbol; }
 
     QString expectIdentifier(const QString& what, const QString& item)
     {

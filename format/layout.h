@@ -12,8 +12,8 @@ struct LayoutValue {
     enum class Kind { Integer, String, Identifier, Set, StringList };
     Kind kind = Kind::Integer;
     qint64 integer = 0;
-    QString text;       // String and Identifier
-    QStringList items;  // Set and StringList
+    QString text;      // String and Identifier
+    QStringList items; // Set and StringList
 };
 
 struct LayoutProperty {

@@ -12,8 +12,7 @@ class LayoutError : public std::runtime_error
 public:
     LayoutError(const QString& layout, int line, const QString& item, const QString& message)
         : std::runtime_error(describe(layout, line, item, message).toStdString())
-    {
-    }
+    {}
 
 private:
     static QString describe(const QString& layout, int line, const QString& item, const QString& message)

@@ -67,8 +67,8 @@ QStringList stringListValue(const LayoutProperty& property)
 
 TColor colorValue(const LayoutProperty& property)
 {
-    if (property.value.kind == LayoutValue::Kind::Integer && property.value.integer >= 0
-        && property.value.integer <= 0xFFFFFF)
+    if (property.value.kind == LayoutValue::Kind::Integer && property.value.integer >= 0 &&
+        property.value.integer <= 0xFFFFFF)
         return TColor(property.value.integer);
     if (property.value.kind == LayoutValue::Kind::Identifier) {
         if (const auto color = parseColor(property.value.text))

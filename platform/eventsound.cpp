@@ -6,8 +6,7 @@ namespace platform {
 
 EventSound::EventSound(const QString& applicationName, const QString& applicationId)
     : applicationName_(applicationName), applicationId_(applicationId)
-{
-}
+{}
 
 EventSound::~EventSound() = default;
 

@@ -3,8 +3,8 @@
 #include <csetjmp>
 #include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace platform {
 namespace {
@@ -12,15 +12,13 @@ namespace {
 // libjpeg reports fatal errors by calling error_exit, whose default calls
 // exit(). Ours longjmps back to guarded() instead. Only plain C objects live
 // between setjmp and longjmp, so no destructor is ever skipped.
-struct ErrorManager
-{
+struct ErrorManager {
     jpeg_error_mgr pub; // first, so libjpeg's pointer to it is a pointer to us
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
 
-struct Job
-{
+struct Job {
     jpeg_decompress_struct cinfo;
     ErrorManager error;
     const JOCTET* data;

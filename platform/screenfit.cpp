@@ -37,8 +37,8 @@ QPoint centredIn(const QRect& area, QSize size)
 
 std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens)
 {
-    if (screens.isEmpty()
-        || std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) { return screen.contains(window); }))
+    if (screens.isEmpty() ||
+        std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) { return screen.contains(window); }))
         return std::nullopt;
 
     const QRect* nearest = nullptr;

@@ -42,8 +42,8 @@ bool answers(const QByteArray& address, std::chrono::milliseconds patience)
     const std::unique_ptr<DBusMessage, UnrefMessage> hello(
         dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"));
     DBusPendingCall* sent = nullptr;
-    if (!hello || !dbus_connection_send_with_reply(connection.get(), hello.get(), &sent, int(patience.count()))
-        || !sent)
+    if (!hello || !dbus_connection_send_with_reply(connection.get(), hello.get(), &sent, int(patience.count())) ||
+        !sent)
         return false;
     const std::unique_ptr<DBusPendingCall, UnrefPendingCall> call(sent);
     while (!dbus_pending_call_get_completed(call.get())) {

@@ -75,19 +75,18 @@ SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
                 return;
             bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
         }
-        const QDBusMessage owned = bus.call(
-            QDBusMessage::createMethodCall(QStringLiteral(DBUS_SERVICE_DBUS), QStringLiteral(DBUS_PATH_DBUS),
-                                           QStringLiteral(DBUS_INTERFACE_DBUS), QStringLiteral("RequestName"))
-            << id << uint(DBUS_NAME_FLAG_DO_NOT_QUEUE));
-        if (owned.type() == QDBusMessage::ReplyMessage
-            && owned.arguments().value(0).toUInt() == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER)
+        const QDBusMessage owned =
+            bus.call(QDBusMessage::createMethodCall(QStringLiteral(DBUS_SERVICE_DBUS), QStringLiteral(DBUS_PATH_DBUS),
+                                                    QStringLiteral(DBUS_INTERFACE_DBUS), QStringLiteral("RequestName"))
+                     << id << uint(DBUS_NAME_FLAG_DO_NOT_QUEUE));
+        if (owned.type() == QDBusMessage::ReplyMessage &&
+            owned.arguments().value(0).toUInt() == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER)
             return probe->answer(Role::First);
         bus.unregisterObject(path);
         if (owned.type() != QDBusMessage::ReplyMessage)
             return probe->answer(Role::Alone);
         const QDBusMessage activated = bus.call(
-            QDBusMessage::createMethodCall(id, path, applicationInterface, QStringLiteral("Activate"))
-                << QVariantMap(),
+            QDBusMessage::createMethodCall(id, path, applicationInterface, QStringLiteral("Activate")) << QVariantMap(),
             QDBus::Block, 1000);
         probe->answer(activated.type() == QDBusMessage::ReplyMessage ? Role::Second : Role::Alone);
     }).detach();

@@ -19,8 +19,7 @@ namespace {
 class SystemAlarm final : public Alarm
 {
 public:
-    SystemAlarm(const SystemTimeSource& source, std::function<void()> onDue)
-        : source_(source), onDue_(std::move(onDue))
+    SystemAlarm(const SystemTimeSource& source, std::function<void()> onDue) : source_(source), onDue_(std::move(onDue))
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -108,7 +107,11 @@ Milliseconds SystemTimeSource::uptime() const
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return Milliseconds(qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000);
 #else
-    static QElapsedTimer origin = [] { QElapsedTimer t; t.start(); return t; }();
+    static QElapsedTimer origin = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return Milliseconds(origin.elapsed());
 #endif
 }

@@ -16,8 +16,8 @@ namespace {
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, std::size_t length)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(length), name), nullptr);
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(length), name), nullptr);
     if (!reply)
         return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
@@ -54,8 +54,8 @@ void showOutOfTaskbars(QWidget* window)
                                          internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
 
     std::vector<xcb_atom_t> atoms;
-    xcb_get_property_reply_t* current = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    xcb_get_property_reply_t* current =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
     if (current) {
         if (current->format == 32 && current->type == XCB_ATOM_ATOM) {
             const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(current));
@@ -85,8 +85,7 @@ void showOutOfTaskbars(QWidget* window)
     message.data.data32[3] = fromApplication;
     // Monitors share one X screen, the first.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }

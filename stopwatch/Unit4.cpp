@@ -1,7 +1,7 @@
 #include "stopwatch/Unit4.h"
 
-#include "platform/regional.h"
 #include "format/texts.h"
+#include "platform/regional.h"
 #include "ui/windowdrag.h"
 
 using namespace ui;

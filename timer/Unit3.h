@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/notifications.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/menu.h"
-#include "platform/notifications.h"
 #include "ui/timer.h"
 
 #include <array>

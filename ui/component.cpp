@@ -1,9 +1,9 @@
 #include "ui/component.h"
 
-#include "ui/application.h"
-#include "ui/services.h"
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
+#include "ui/application.h"
+#include "ui/services.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/events.h"
 #include "format/layout.h"
+#include "ui/events.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "ui/control.h"
 
-#include "ui/form.h"
 #include "format/layouterror.h"
-#include "ui/menu.h"
 #include "format/propertyvalue.h"
+#include "ui/form.h"
+#include "ui/menu.h"
 #include "ui/windowdrag.h"
 
 #include <QApplication>
@@ -27,8 +27,7 @@ constexpr int toolTipShownMs = 2500;
 class KeyPresses final : public QObject
 {
 public:
-    KeyPresses(QObject* parent, std::function<void()> onKeyPress)
-        : QObject(parent), onKeyPress_(std::move(onKeyPress))
+    KeyPresses(QObject* parent, std::function<void()> onKeyPress) : QObject(parent), onKeyPress_(std::move(onKeyPress))
     {
         qApp->installEventFilter(this);
     }
@@ -114,7 +113,8 @@ void TControl::applyLayoutProperty(const format::LayoutProperty& property, const
     else if (name == u"PopupMenu") {
         popupMenu_ = qobject_cast<TPopupMenu*>(context.component(property));
         if (!popupMenu_)
-            throw format::PropertyError(QStringLiteral("'%1' is not a TPopupMenu").arg(format::referenceValue(property)));
+            throw format::PropertyError(
+                QStringLiteral("'%1' is not a TPopupMenu").arg(format::referenceValue(property)));
     } else if (name == u"OnClick")
         OnClick = context.notifyHandler(property);
     else if (name == u"OnDblClick")

@@ -1,13 +1,13 @@
 #include "ui/form.h"
 
-#include "ui/application.h"
-#include "ui/control.h"
-#include "platform/desktop.h"
 #include "format/layouterror.h"
-#include "ui/layoutloader.h"
 #include "format/propertyvalue.h"
+#include "platform/desktop.h"
 #include "platform/screenfit.h"
 #include "platform/x11hints.h"
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/layoutloader.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -312,7 +312,8 @@ void TForm::placeOnFirstShow()
         return;
     shownBefore_ = true;
     if (centreOnFirstShow_)
-        window_->move(platform::centredIn(services_.desktop.primaryScreenGeometry(), QSize(clientWidth_, clientHeight_)));
+        window_->move(
+            platform::centredIn(services_.desktop.primaryScreenGeometry(), QSize(clientWidth_, clientHeight_)));
     TForm* main = services_.application.mainForm();
     if (main && main != this) {
         main->window()->winId();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/component.h"
 #include "format/fonts.h"
+#include "ui/component.h"
 #include "ui/services.h"
 
 #include <QHash>
@@ -82,7 +82,6 @@ public:
     void insertComponent(TComponent* child) override;
     void loaded() override;
 
-
 protected:
     // Builds the form from its layout among the resources, binds the fields
     // and handlers published before, and runs OnCreate. Throws format::LayoutError.
@@ -94,9 +93,8 @@ protected:
     template <class Form>
     void publish(const QString& name, void (Form::*method)(TObject*))
     {
-        handlers_.insert(name, TNotifyEvent([this, method](TObject* sender) {
-                             (static_cast<Form*>(this)->*method)(sender);
-                         }));
+        handlers_.insert(
+            name, TNotifyEvent([this, method](TObject* sender) { (static_cast<Form*>(this)->*method)(sender); }));
     }
 
     template <class Form>

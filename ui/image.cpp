@@ -1,7 +1,7 @@
 #include "ui/image.h"
 
-#include "ui/form.h"
 #include "format/propertyvalue.h"
+#include "ui/form.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -31,9 +31,9 @@ private:
     TImage& image_;
 };
 
-TImage::TImage(TForm* form, const QString& name, const Services& services) : TControl(form, name, services, new ImageWidget(*this, form->window()))
-{
-}
+TImage::TImage(TForm* form, const QString& name, const Services& services)
+    : TControl(form, name, services, new ImageWidget(*this, form->window()))
+{}
 
 void TImage::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {

@@ -1,7 +1,7 @@
 #include "ui/label.h"
 
-#include "ui/form.h"
 #include "format/propertyvalue.h"
+#include "ui/form.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,11 +54,13 @@ void TLabel::applyLayoutProperty(const format::LayoutProperty& property, const L
     else if (name == u"AutoSize")
         autoSize_ = format::boolValue(property);
     else if (name == u"Alignment")
-        horizontal_ = std::array{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}[std::size_t(
-            format::enumValue(property, {"taLeftJustify", "taCenter", "taRightJustify"}))];
+        horizontal_ = std::array{
+            Qt::AlignLeft, Qt::AlignHCenter,
+            Qt::AlignRight}[std::size_t(format::enumValue(property, {"taLeftJustify", "taCenter", "taRightJustify"}))];
     else if (name == u"Layout")
-        vertical_ = std::array{Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}[std::size_t(
-            format::enumValue(property, {"tlTop", "tlCenter", "tlBottom"}))];
+        vertical_ =
+            std::array{Qt::AlignTop, Qt::AlignVCenter,
+                       Qt::AlignBottom}[std::size_t(format::enumValue(property, {"tlTop", "tlCenter", "tlBottom"}))];
     else
         TControl::applyLayoutProperty(property, context);
 }

@@ -1,14 +1,14 @@
 #include "ui/layoutloader.h"
 
+#include "format/layouterror.h"
+#include "format/propertyvalue.h"
+#include "platform/jpeg.h"
 #include "ui/form.h"
 #include "ui/image.h"
-#include "platform/jpeg.h"
 #include "ui/label.h"
-#include "format/layouterror.h"
 #include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/monthcalendar.h"
-#include "format/propertyvalue.h"
 #include "ui/timer.h"
 
 #include <QFile>
@@ -47,8 +47,7 @@ const std::map<QString, Factory>& componentClasses()
 
 LayoutLoader::LayoutLoader(TForm& form, LayoutBindings& bindings, const QString& layoutName)
     : form_(form), bindings_(bindings), layoutName_(layoutName)
-{
-}
+{}
 
 void LayoutLoader::fail(int line, const QString& item, const QString& message) const
 {

@@ -1,14 +1,14 @@
 #include "ui/memo.h"
 
-#include "ui/form.h"
 #include "format/propertyvalue.h"
+#include "ui/form.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
-#include <QPushButton>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace ui {
 
@@ -78,7 +78,8 @@ bool TMemo::eventFilter(QObject*, QEvent*)
     return false;
 }
 
-TButton::TButton(TForm* form, const QString& name, const Services& services) : TControl(form, name, services, new QPushButton(form->window()))
+TButton::TButton(TForm* form, const QString& name, const Services& services)
+    : TControl(form, name, services, new QPushButton(form->window()))
 {
     connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, this, [this] { fire(OnClick); });
 }

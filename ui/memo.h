@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/control.h"
 #include "format/fonts.h"
+#include "ui/control.h"
 
 #include <QStringList>
 

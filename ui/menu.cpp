@@ -30,7 +30,8 @@ QMenu* holderMenu(QMenu* menu, TComponent* child)
 
 } // namespace
 
-TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), menu_(new QMenu(form->window()))
+TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services)
+    : TComponent(form, name, services), menu_(new QMenu(form->window()))
 {
     menu_->setObjectName(name);
 }
@@ -55,7 +56,8 @@ void TPopupMenu::insertComponent(TComponent* child)
         TComponent::insertComponent(child);
 }
 
-TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services) : TComponent(form, name, services), action_(new QAction(form->window()))
+TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services)
+    : TComponent(form, name, services), action_(new QAction(form->window()))
 {
     action_->setObjectName(name);
     action_->setText(literalText(name));

@@ -4,7 +4,6 @@
 
 #include <QPoint>
 
-
 class QAction;
 class QMenu;
 
@@ -54,8 +53,8 @@ public:
 private:
     void triggered();
 
-    QAction* action_;           // owned by the form's window
-    QMenu* submenu_ = nullptr;  // likewise
+    QAction* action_;          // owned by the form's window
+    QMenu* submenu_ = nullptr; // likewise
     bool checked_ = false;
 };
 

@@ -1,16 +1,16 @@
 #include "ui/monthcalendar.h"
 
-#include "ui/form.h"
-#include "ui/menu.h"
 #include "platform/regional.h"
 #include "platform/timesource.h"
+#include "ui/form.h"
+#include "ui/menu.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
-#include <QMouseEvent>
-#include <QTextCharFormat>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "ui/timer.h"
 
-#include "ui/form.h"
 #include "format/propertyvalue.h"
+#include "ui/form.h"
 
 namespace ui {
 

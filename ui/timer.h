@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/component.h"
 #include "platform/timesource.h"
+#include "ui/component.h"
 
 #include <memory>
 

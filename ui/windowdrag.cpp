@@ -10,7 +10,8 @@
 
 namespace ui {
 
-WindowDrag::WindowDrag(TForm& form) : QObject(&form), form_(form) {}
+WindowDrag::WindowDrag(TForm& form) : QObject(&form), form_(form)
+{}
 
 WindowDrag& WindowDrag::of(TForm& form)
 {

@@ -60,15 +60,23 @@ void ClockFaceTest::tooltipNamesTodayAndWeekday_data()
     QTest::addColumn<QString>("caption");
 
     const QTime morning(9, 0, 0);
-    QTest::newRow("Sunday") << QDateTime(QDate(2026, 12, 6), morning) << "Today 2026/12/06(日)" << "9:00:01";
-    QTest::newRow("Monday") << QDateTime(QDate(2026, 12, 7), morning) << "Today 2026/12/07(月)" << "9:00:01";
-    QTest::newRow("Tuesday") << QDateTime(QDate(2026, 12, 8), morning) << "Today 2026/12/08(火)" << "9:00:01";
-    QTest::newRow("Wednesday") << QDateTime(QDate(2026, 12, 9), morning) << "Today 2026/12/09(水)" << "9:00:01";
-    QTest::newRow("Thursday") << QDateTime(QDate(2026, 12, 10), morning) << "Today 2026/12/10(木)" << "9:00:01";
-    QTest::newRow("Friday") << QDateTime(QDate(2026, 12, 11), morning) << "Today 2026/12/11(金)" << "9:00:01";
-    QTest::newRow("Saturday") << QDateTime(QDate(2026, 12, 12), morning) << "Today 2026/12/12(土)" << "9:00:01";
+    QTest::newRow("Sunday") << QDateTime(QDate(2026, 12, 6), morning) << "Today 2026/12/06(日)"
+                            << "9:00:01";
+    QTest::newRow("Monday") << QDateTime(QDate(2026, 12, 7), morning) << "Today 2026/12/07(月)"
+                            << "9:00:01";
+    QTest::newRow("Tuesday") << QDateTime(QDate(2026, 12, 8), morning) << "Today 2026/12/08(火)"
+                             << "9:00:01";
+    QTest::newRow("Wednesday") << QDateTime(QDate(2026, 12, 9), morning) << "Today 2026/12/09(水)"
+                               << "9:00:01";
+    QTest::newRow("Thursday") << QDateTime(QDate(2026, 12, 10), morning) << "Today 2026/12/10(木)"
+                              << "9:00:01";
+    QTest::newRow("Friday") << QDateTime(QDate(2026, 12, 11), morning) << "Today 2026/12/11(金)"
+                            << "9:00:01";
+    QTest::newRow("Saturday") << QDateTime(QDate(2026, 12, 12), morning) << "Today 2026/12/12(土)"
+                              << "9:00:01";
     QTest::newRow("first tick after midnight pairs the new date with its weekday")
-        << QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59, 400)) << "Today 2026/12/13(日)" << "0:00:00";
+        << QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59, 400)) << "Today 2026/12/13(日)"
+        << "0:00:00";
 }
 
 void ClockFaceTest::tooltipNamesTodayAndWeekday()

@@ -48,8 +48,9 @@ void ClockMenuTest::menuHasTheItemsInOrder()
     QStringList captions;
     for (QAction* action : Form1->PopupMenu1->menu()->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"カレンダー表示", "タイマー表示", "ストップウォッチ表示", "全て表示", "透明化",
-                                    "フォーム同時移動", "バージョン", "終了"}));
+    QCOMPARE(captions,
+             (QStringList{"カレンダー表示", "タイマー表示", "ストップウォッチ表示", "全て表示", "透明化",
+                          "フォーム同時移動", "バージョン", "終了"}));
 }
 
 void ClockMenuTest::placesCompanions_data()
@@ -60,8 +61,7 @@ void ClockMenuTest::placesCompanions_data()
 
     QTest::newRow("calendar") << "N1" << QList<QPoint>{{881, 114}, {0, 0}, {0, 0}} << QList<bool>{true, false, false};
     QTest::newRow("timer") << "N2" << QList<QPoint>{{0, 0}, {884, 66}, {0, 0}} << QList<bool>{false, true, false};
-    QTest::newRow("stopwatch") << "N5" << QList<QPoint>{{0, 0}, {0, 0}, {884, 87}}
-                               << QList<bool>{false, false, true};
+    QTest::newRow("stopwatch") << "N5" << QList<QPoint>{{0, 0}, {0, 0}, {884, 87}} << QList<bool>{false, false, true};
     QTest::newRow("all") << "N6" << QList<QPoint>{{881, 114}, {884, 66}, {884, 87}} << QList<bool>{true, true, true};
 }
 
@@ -139,8 +139,7 @@ void ClockMenuTest::companionsFollowADragOfTheClock_data()
         << true << false << QList<QPoint>{{497, 275}, {500, 225}, {500, 250}};
     QTest::newRow("move-together on, a window manager acknowledging an earlier step late")
         << true << true << QList<QPoint>{{497, 275}, {500, 225}, {500, 250}};
-    QTest::newRow("move-together off moves only the clock")
-        << false << false << QList<QPoint>{{1, 1}, {1, 1}, {1, 1}};
+    QTest::newRow("move-together off moves only the clock") << false << false << QList<QPoint>{{1, 1}, {1, 1}, {1, 1}};
 }
 
 void ClockMenuTest::companionsFollowADragOfTheClock()

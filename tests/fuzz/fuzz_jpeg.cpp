@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage image = platform::decodeJpeg(bytes, &error);
     if (image.isNull() == error.isEmpty())
         std::abort();
-    if (!image.isNull()
-        && (image.format() != QImage::Format_RGB32 || qint64(image.width()) * image.height() > 64 * 1024 * 1024))
+    if (!image.isNull() &&
+        (image.format() != QImage::Format_RGB32 || qint64(image.width()) * image.height() > 64 * 1024 * 1024))
         std::abort();
     return 0;
 }

@@ -2,10 +2,10 @@
 // a form on the offscreen platform, as the program builds its windows. A
 // layout may only be refused with a LayoutError; any other exception, crash or
 // sanitizer report is a finding.
-#include "support/fakeservices.h"
-#include "ui/form.h"
 #include "format/layout.h"
 #include "format/layouterror.h"
+#include "support/fakeservices.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzForm form(fake.services, root);
         try {
             form.load(text);
-        } catch (const format::LayoutError&) {
-        }
+        } catch (const format::LayoutError&) {}
     }
     // Objects the form let go of with deleteLater() go now, not at exit.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

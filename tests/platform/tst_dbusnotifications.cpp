@@ -1,7 +1,7 @@
 #include "platform/dbusnotifications.h"
 
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusServer>
@@ -90,8 +90,8 @@ struct Peer {
         });
         client = QDBusConnection::connectToPeer(server.address(), QStringLiteral("client"));
         QTRY_VERIFY(standIn.connection.isConnected());
-        notifications = std::make_unique<DBusNotifications>(QStringLiteral("Velmora"), QStringLiteral("example.app"),
-                                                            client);
+        notifications =
+            std::make_unique<DBusNotifications>(QStringLiteral("Velmora"), QStringLiteral("example.app"), client);
     }
     // Lets everything the server has sent so far reach the service: messages
     // arrive in order, so once a ping's answer is back the earlier replies
@@ -157,10 +157,9 @@ void DBusNotificationsTest::notifyCall()
     QFETCH(QVariantMap, soundHint);
     QDBusConnection noBus(QStringLiteral("none"));
     const DBusNotifications notifications(QStringLiteral("Velmora"), QStringLiteral("example.app"), noBus);
-    const QDBusMessage call = notifications.notifyCall(
-        {QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"),
-         QStringLiteral("alarm-clock-elapsed")},
-        serverPlaysSound);
+    const QDBusMessage call = notifications.notifyCall({QStringLiteral("Time!"), QStringLiteral("3 min"),
+                                                        QStringLiteral("Show"), QStringLiteral("alarm-clock-elapsed")},
+                                                       serverPlaysSound);
     QCOMPARE(call.service(), QStringLiteral("org.freedesktop.Notifications"));
     QCOMPARE(call.path(), objectPath);
     QCOMPARE(call.interface(), notificationsInterface);

@@ -14,12 +14,12 @@ QByteArray resource(const char* name)
 }
 
 // 8 × 8 mid-grey, one component: exercises the grayscale-to-RGB expansion.
-const QByteArray greyJpeg = QByteArray::fromHex(
-    "ffd8ffe000104a46494600010100000100010000ffdb004300100b0c0e0c0a100e0d0e121110"
-    "1318281a181616183123251d283a333d3c3933383740485c4e404457453738506d51575f6267"
-    "68673e4d71797064785c656763ffc0000b080008000801011100ffc400140001000000000000"
-    "00000000000000000000ffc40014100100000000000000000000000000000000ffda00080101"
-    "00003f003fffd9");
+const QByteArray greyJpeg =
+    QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffdb004300100b0c0e0c0a100e0d0e121110"
+                        "1318281a181616183123251d283a333d3c3933383740485c4e404457453738506d51575f6267"
+                        "68673e4d71797064785c656763ffc0000b080008000801011100ffc400140001000000000000"
+                        "00000000000000000000ffc40014100100000000000000000000000000000000ffda00080101"
+                        "00003f003fffd9");
 
 // Offset just past the start-of-scan segment: every table is there, no pixel data.
 qsizetype endOfHeader(const QByteArray& jpeg)
@@ -32,8 +32,8 @@ qsizetype endOfHeader(const QByteArray& jpeg)
 
 bool near(QRgb actual, QRgb expected, int tolerance)
 {
-    return qAbs(qRed(actual) - qRed(expected)) <= tolerance && qAbs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    return qAbs(qRed(actual) - qRed(expected)) <= tolerance && qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+        qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
 // The first pixel of a row that strays from the expected colour, or -1.
@@ -66,7 +66,8 @@ void JpegTest::decodesPictures_data()
 
     const QRgb white = qRgb(255, 255, 255);
     const QRgb blue = qRgb(0, 0, 255);
-    QTest::newRow("gradient, height a whole number of blocks") << resource("gradient.jpg") << QSize(142, 24) << white << blue;
+    QTest::newRow("gradient, height a whole number of blocks")
+        << resource("gradient.jpg") << QSize(142, 24) << white << blue;
     QTest::newRow("large gradient, partial blocks on both edges")
         << resource("gradient-large.jpg") << QSize(236, 118) << white << blue;
     QTest::newRow("grayscale expanded to RGB") << greyJpeg << QSize(8, 8) << qRgb(128, 128, 128) << qRgb(128, 128, 128);

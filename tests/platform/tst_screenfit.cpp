@@ -31,8 +31,8 @@ void ScreenFitTest::rescuesOnlyWhatIsNotWhollyOnAMonitor_data()
         << QRect(1024, 772, 125, 28) << pair << std::optional<QPoint>();
     QTest::newRow("across two monitors moves onto the one it overlaps most")
         << QRect(1000, 100, 125, 28) << pair << std::optional<QPoint>(QPoint(1024, 100));
-    QTest::newRow("hanging off the bottom moves up") << QRect(884, 760, 125, 28) << QList<QRect>{left}
-                                                      << std::optional<QPoint>(QPoint(884, 740));
+    QTest::newRow("hanging off the bottom moves up")
+        << QRect(884, 760, 125, 28) << QList<QRect>{left} << std::optional<QPoint>(QPoint(884, 740));
     QTest::newRow("on an unplugged monitor moves to the nearest")
         << QRect(2164, 37, 125, 28) << QList<QRect>{left} << std::optional<QPoint>(QPoint(899, 37));
     QTest::newRow("far off to the upper left moves to its corner")
@@ -41,8 +41,8 @@ void ScreenFitTest::rescuesOnlyWhatIsNotWhollyOnAMonitor_data()
         << QRect(1100, 900, 125, 28) << pair << std::optional<QPoint>(QPoint(1100, 772));
     QTest::newRow("larger than the monitor keeps its top-left on it")
         << QRect(100, 100, 307, 242) << QList<QRect>{{0, 0, 200, 150}} << std::optional<QPoint>(QPoint(0, 0));
-    QTest::newRow("no monitors leaves it alone") << QRect(5000, 5000, 125, 28) << QList<QRect>{}
-                                                 << std::optional<QPoint>();
+    QTest::newRow("no monitors leaves it alone")
+        << QRect(5000, 5000, 125, 28) << QList<QRect>{} << std::optional<QPoint>();
 }
 
 void ScreenFitTest::rescuesOnlyWhatIsNotWhollyOnAMonitor()

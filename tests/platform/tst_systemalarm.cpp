@@ -146,8 +146,7 @@ void SystemAlarmTest::firesOnceNeverEarly_data()
     QTest::newRow("due in 1 ms, less than the timers' rounding") << "arm:1 fire quiet:30" << 1 << false;
     QTest::newRow("due in 20 ms") << "arm:20 fire quiet:30" << 1 << false;
     QTest::newRow("due in 45 ms") << "arm:45 fire quiet:30" << 1 << false;
-    QTest::newRow("due before it was armed: fires from the event loop")
-        << "arm:-100 fire quiet:30" << 1 << false;
+    QTest::newRow("due before it was armed: fires from the event loop") << "arm:-100 fire quiet:30" << 1 << false;
     QTest::newRow("waiting out a far due time stays armed") << "arm:60000 quiet:30" << 0 << true;
 }
 
@@ -162,8 +161,7 @@ void SystemAlarmTest::rearms_data()
     QTest::newRow("armed again after firing fires again") << "arm:10 fire arm:10 fire quiet:30" << 2 << false;
     QTest::newRow("armed again from its own callback fires again")
         << "again:10 arm:10 fire fire quiet:30" << 2 << false;
-    QTest::newRow("moved later before due fires at the later time only")
-        << "arm:10 arm:60 fire quiet:30" << 1 << false;
+    QTest::newRow("moved later before due fires at the later time only") << "arm:10 arm:60 fire quiet:30" << 1 << false;
     QTest::newRow("moved earlier before due fires at the earlier time")
         << "arm:60000 arm:10 fire quiet:30" << 1 << false;
     QTest::newRow("armed twice for the same time fires once") << "arm:20 arm:20 fire quiet:30" << 1 << false;

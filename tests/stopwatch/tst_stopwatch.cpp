@@ -79,40 +79,57 @@ void StopwatchTest::measures_data()
     for (int i = 0; i < 20; ++i)
         cycles += QStringLiteral(" wait:1300 N2 wait:5000 N2");
 
-    QTest::newRow("fresh") << morning << "C" << "" << "stopwatch" << clWindowText << false << false;
-    QTest::newRow("65 ticks read 0:01:05") << morning << "ja_JP" << "N1 wait:65000" << "0:01:05" << clWindowText
-                                           << false << true;
-    QTest::newRow("nothing shows before the first tick")
-        << morning << "ja_JP" << "N1 wait:999" << "stopwatch" << clWindowText << false << true;
-    QTest::newRow("pause after 10.9 s keeps the face and turns it red")
-        << morning << "ja_JP" << "N1 wait:10900 N2 wait:5000" << "0:00:10" << clRed << true << false;
-    QTest::newRow("pause at 10.9 s, resume at once: the next tick reads 11 s")
-        << morning << "ja_JP" << "N1 wait:10900 N2 N2 wait:1000" << "0:00:11" << clBlack << false << true;
-    QTest::newRow("twenty pauses lose nothing in sum")
-        << morning << "ja_JP" << cycles + " wait:1000" << "0:00:27" << clBlack << false << true;
-    QTest::newRow("a run across midnight")
-        << QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50)) << "ja_JP" << "N1 wait:15000" << "0:00:15"
-        << clWindowText << false << true;
-    QTest::newRow("the wall clock set an hour on changes nothing")
-        << morning << "ja_JP" << "N1 wait:5000 jump:3600000 wait:1000" << "0:00:06" << clWindowText << false << true;
-    QTest::newRow("hours go on past 24") << morning << "ja_JP" << "N1 wait:90000000" << "25:00:00" << clWindowText
-                                         << false << true;
-    QTest::newRow("a 12-hour locale adds no designator")
-        << morning << "en_US" << "N1 wait:65000" << "0:01:05" << clWindowText << false << true;
-    QTest::newRow("a designator-first locale adds none either")
-        << morning << "ko_KR" << "N1 wait:65000" << "0:01:05" << clWindowText << false << true;
-    QTest::newRow("the user's separator and hour leading zero")
-        << morning << "dot, leading zero" << "N1 wait:65000" << "00.01.05" << clWindowText << false << true;
+    QTest::newRow("fresh") << morning << "C"
+                           << ""
+                           << "stopwatch" << clWindowText << false << false;
+    QTest::newRow("65 ticks read 0:01:05") << morning << "ja_JP"
+                                           << "N1 wait:65000"
+                                           << "0:01:05" << clWindowText << false << true;
+    QTest::newRow("nothing shows before the first tick") << morning << "ja_JP"
+                                                         << "N1 wait:999"
+                                                         << "stopwatch" << clWindowText << false << true;
+    QTest::newRow("pause after 10.9 s keeps the face and turns it red") << morning << "ja_JP"
+                                                                        << "N1 wait:10900 N2 wait:5000"
+                                                                        << "0:00:10" << clRed << true << false;
+    QTest::newRow("pause at 10.9 s, resume at once: the next tick reads 11 s") << morning << "ja_JP"
+                                                                               << "N1 wait:10900 N2 N2 wait:1000"
+                                                                               << "0:00:11" << clBlack << false << true;
+    QTest::newRow("twenty pauses lose nothing in sum") << morning << "ja_JP" << cycles + " wait:1000"
+                                                       << "0:00:27" << clBlack << false << true;
+    QTest::newRow("a run across midnight") << QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50)) << "ja_JP"
+                                           << "N1 wait:15000"
+                                           << "0:00:15" << clWindowText << false << true;
+    QTest::newRow("the wall clock set an hour on changes nothing") << morning << "ja_JP"
+                                                                   << "N1 wait:5000 jump:3600000 wait:1000"
+                                                                   << "0:00:06" << clWindowText << false << true;
+    QTest::newRow("hours go on past 24") << morning << "ja_JP"
+                                         << "N1 wait:90000000"
+                                         << "25:00:00" << clWindowText << false << true;
+    QTest::newRow("a 12-hour locale adds no designator") << morning << "en_US"
+                                                         << "N1 wait:65000"
+                                                         << "0:01:05" << clWindowText << false << true;
+    QTest::newRow("a designator-first locale adds none either") << morning << "ko_KR"
+                                                                << "N1 wait:65000"
+                                                                << "0:01:05" << clWindowText << false << true;
+    QTest::newRow("the user's separator and hour leading zero") << morning << "dot, leading zero"
+                                                                << "N1 wait:65000"
+                                                                << "00.01.05" << clWindowText << false << true;
     QTest::newRow("start while running restarts the reading, keeping the phase")
-        << morning << "ja_JP" << "N1 wait:3500 N1 wait:1500" << "0:00:01" << clWindowText << false << true;
-    QTest::newRow("reset keeps the colour and the mark")
-        << morning << "ja_JP" << "N1 wait:5500 N2 N3" << "StopWatch" << clRed << true << false;
-    QTest::newRow("resume after a reset goes on from the reading before it")
-        << morning << "ja_JP" << "N1 wait:5500 N2 N3 N2 wait:1000" << "0:00:06" << clBlack << false << true;
-    QTest::newRow("pause in the fresh state only marks it")
-        << morning << "ja_JP" << "N2" << "stopwatch" << clRed << true << false;
-    QTest::newRow("the next pause command then counts from zero")
-        << morning << "ja_JP" << "N2 wait:60000 N2 wait:1000" << "0:00:01" << clBlack << false << true;
+        << morning << "ja_JP"
+        << "N1 wait:3500 N1 wait:1500"
+        << "0:00:01" << clWindowText << false << true;
+    QTest::newRow("reset keeps the colour and the mark") << morning << "ja_JP"
+                                                         << "N1 wait:5500 N2 N3"
+                                                         << "StopWatch" << clRed << true << false;
+    QTest::newRow("resume after a reset goes on from the reading before it") << morning << "ja_JP"
+                                                                             << "N1 wait:5500 N2 N3 N2 wait:1000"
+                                                                             << "0:00:06" << clBlack << false << true;
+    QTest::newRow("pause in the fresh state only marks it") << morning << "ja_JP"
+                                                            << "N2"
+                                                            << "stopwatch" << clRed << true << false;
+    QTest::newRow("the next pause command then counts from zero") << morning << "ja_JP"
+                                                                  << "N2 wait:60000 N2 wait:1000"
+                                                                  << "0:00:01" << clBlack << false << true;
 }
 
 void StopwatchTest::measures()

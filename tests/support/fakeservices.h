@@ -1,11 +1,11 @@
 #pragma once
 
+#include "format/texts.h"
+#include "platform/desktop.h"
+#include "platform/regional.h"
 #include "support/fakenotifications.h"
 #include "support/virtualtimesource.h"
 #include "ui/application.h"
-#include "platform/desktop.h"
-#include "platform/regional.h"
-#include "format/texts.h"
 #include "ui/services.h"
 
 #include <QStringList>

@@ -30,8 +30,7 @@ public:
 };
 
 VirtualTimeSource::VirtualTimeSource(const QDateTime& start) : wallAtZero_(start)
-{
-}
+{}
 
 VirtualTimeSource::~VirtualTimeSource() = default;
 
@@ -51,9 +50,9 @@ void VirtualTimeSource::advance(platform::Milliseconds span)
     for (;;) {
         VirtualAlarm* next = nullptr;
         for (VirtualAlarm* alarm : alarms_) {
-            if (alarm->armed_ && alarm->due_ <= end
-                && (!next || alarm->due_ < next->due_
-                    || (alarm->due_ == next->due_ && alarm->sequence_ < next->sequence_)))
+            if (alarm->armed_ && alarm->due_ <= end &&
+                (!next || alarm->due_ < next->due_ ||
+                 (alarm->due_ == next->due_ && alarm->sequence_ < next->sequence_)))
                 next = alarm;
         }
         if (!next)

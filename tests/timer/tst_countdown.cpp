@@ -83,50 +83,64 @@ void CountdownTest::countsDown_data()
     QTest::addColumn<bool>("ticking");
     QTest::addColumn<int>("remaining");
 
-    QTest::newRow("idle at start-up") << "" << "00:00" << clWindowText << "Timer" << false << false << 0;
-    QTest::newRow("nothing changes until the first tick")
-        << "pick:3 wait:999" << "00:00" << clWindowText << "Timer" << false << true << 180;
+    QTest::newRow("idle at start-up") << ""
+                                      << "00:00" << clWindowText << "Timer" << false << false << 0;
+    QTest::newRow("nothing changes until the first tick") << "pick:3 wait:999"
+                                                          << "00:00" << clWindowText << "Timer" << false << true << 180;
     QTest::newRow("three minutes show 02:59 a second later")
-        << "pick:3 wait:1000" << "02:59" << clWindowText << "Timer" << false << true << 179;
+        << "pick:3 wait:1000"
+        << "02:59" << clWindowText << "Timer" << false << true << 179;
     QTest::newRow("ten minutes show 09:59 after one tick")
-        << "pick:10 wait:1000" << "09:59" << clWindowText << "Timer" << false << true << 599;
-    QTest::newRow("thirty minutes first show 29:59")
-        << "pick:30 wait:1000" << "29:59" << clWindowText << "Timer" << false << true << 1799;
+        << "pick:10 wait:1000"
+        << "09:59" << clWindowText << "Timer" << false << true << 599;
+    QTest::newRow("thirty minutes first show 29:59") << "pick:30 wait:1000"
+                                                     << "29:59" << clWindowText << "Timer" << false << true << 1799;
     QTest::newRow("the 180th tick after picking three minutes ends it")
-        << "pick:3 wait:180000" << "時間です!!" << clYellow << "" << false << false << 0;
-    QTest::newRow("one second before the end")
-        << "pick:3 wait:179999" << "00:01" << clWindowText << "Timer" << false << true << 1;
-    QTest::newRow("picking mid-count keeps the phase")
-        << "pick:10 wait:10500 pick:1 wait:500" << "00:59" << clWindowText << "Timer" << false << true << 59;
-    QTest::newRow("pause turns the count red and stops")
-        << "pick:3 wait:2000 N2 wait:5000" << "02:58" << clRed << "Timer" << true << false << 178;
-    QTest::newRow("resume goes on from what was left")
-        << "pick:3 wait:2000 N2 wait:5000 N2 wait:1000" << "02:57" << clBlack << "Timer" << false << true << 177;
-    QTest::newRow("reset while paused keeps the pause mark")
-        << "pick:3 wait:2000 N2 N3" << "00:00" << clBlack << "Timer" << true << false << 178;
+        << "pick:3 wait:180000"
+        << "時間です!!" << clYellow << "" << false << false << 0;
+    QTest::newRow("one second before the end") << "pick:3 wait:179999"
+                                               << "00:01" << clWindowText << "Timer" << false << true << 1;
+    QTest::newRow("picking mid-count keeps the phase") << "pick:10 wait:10500 pick:1 wait:500"
+                                                       << "00:59" << clWindowText << "Timer" << false << true << 59;
+    QTest::newRow("pause turns the count red and stops") << "pick:3 wait:2000 N2 wait:5000"
+                                                         << "02:58" << clRed << "Timer" << true << false << 178;
+    QTest::newRow("resume goes on from what was left") << "pick:3 wait:2000 N2 wait:5000 N2 wait:1000"
+                                                       << "02:57" << clBlack << "Timer" << false << true << 177;
+    QTest::newRow("reset while paused keeps the pause mark") << "pick:3 wait:2000 N2 N3"
+                                                             << "00:00" << clBlack << "Timer" << true << false << 178;
     QTest::newRow("after reset while paused the next N2 resumes the old count")
-        << "pick:3 wait:2000 N2 N3 N2 wait:1000" << "02:57" << clBlack << "Timer" << false << true << 177;
+        << "pick:3 wait:2000 N2 N3 N2 wait:1000"
+        << "02:57" << clBlack << "Timer" << false << true << 177;
     QTest::newRow("a new count after a finished run is yellow without its title")
-        << "pick:1 wait:60000 pick:2 wait:1000" << "01:59" << clYellow << "" << false << true << 119;
+        << "pick:1 wait:60000 pick:2 wait:1000"
+        << "01:59" << clYellow << "" << false << true << 119;
     QTest::newRow("picking while paused runs on in red, still marked")
-        << "pick:3 wait:2000 N2 pick:1 wait:1000" << "00:59" << clRed << "Timer" << true << true << 59;
+        << "pick:3 wait:2000 N2 pick:1 wait:1000"
+        << "00:59" << clRed << "Timer" << true << true << 59;
     QTest::newRow("resume after picking while paused keeps the phase")
-        << "pick:3 wait:2000 N2 pick:1 wait:1500 N2 wait:500" << "00:58" << clBlack << "Timer" << false << true
-        << 58;
+        << "pick:3 wait:2000 N2 pick:1 wait:1500 N2 wait:500"
+        << "00:58" << clBlack << "Timer" << false << true << 58;
     QTest::newRow("double-click resets; the count left survives")
-        << "pick:3 wait:2000 dbl" << "00:00" << clBlack << "Timer" << false << false << 178;
+        << "pick:3 wait:2000 dbl"
+        << "00:00" << clBlack << "Timer" << false << false << 178;
     QTest::newRow("ending the timer stops it and keeps its texts")
-        << "pick:3 wait:2000 Close1 wait:3000" << "02:58" << clWindowText << "Timer" << false << false << 178;
+        << "pick:3 wait:2000 Close1 wait:3000"
+        << "02:58" << clWindowText << "Timer" << false << false << 178;
     QTest::newRow("resuming with nothing ever picked counts nothing")
-        << "N2 N2 wait:5000" << "00:00" << clBlack << "Timer" << false << false << 0;
+        << "N2 N2 wait:5000"
+        << "00:00" << clBlack << "Timer" << false << false << 0;
     QTest::newRow("resuming after a finished run counts nothing")
-        << "pick:1 wait:60000 N2 N2 wait:5000" << "時間です!!" << clBlack << "" << false << false << 0;
+        << "pick:1 wait:60000 N2 N2 wait:5000"
+        << "時間です!!" << clBlack << "" << false << false << 0;
     QTest::newRow("a tick five seconds late takes off the seconds that passed")
-        << "pick:3 wait:10000 stall:6000" << "02:44" << clWindowText << "Timer" << false << true << 164;
+        << "pick:3 wait:10000 stall:6000"
+        << "02:44" << clWindowText << "Timer" << false << true << 164;
     QTest::newRow("ticks after a late one stay on the second")
-        << "pick:3 wait:10000 stall:6000 wait:1000" << "02:43" << clWindowText << "Timer" << false << true << 163;
+        << "pick:3 wait:10000 stall:6000 wait:1000"
+        << "02:43" << clWindowText << "Timer" << false << true << 163;
     QTest::newRow("a stall past the end finishes without going negative")
-        << "pick:1 wait:50000 stall:30000" << "時間です!!" << clYellow << "" << false << false << 0;
+        << "pick:1 wait:50000 stall:30000"
+        << "時間です!!" << clYellow << "" << false << false << 0;
 }
 
 void CountdownTest::countsDown()
@@ -188,8 +202,8 @@ void CountdownTest::notifiesTheEnd_data()
     const QString timesUp = QStringLiteral("時間です!!");
     QTest::newRow("the end of a run notifies once")
         << Server::Shows << "pick:1 wait:65000" << 1 << QList<quint64>{} << 1 << timesUp;
-    QTest::newRow("nothing before the end") << Server::Shows << "pick:1 wait:59999" << 0 << QList<quint64>{} << 0
-                                            << "00:01";
+    QTest::newRow("nothing before the end")
+        << Server::Shows << "pick:1 wait:59999" << 0 << QList<quint64>{} << 0 << "00:01";
     QTest::newRow("a stall past the end notifies once")
         << Server::Shows << "pick:1 wait:50000 stall:30000" << 1 << QList<quint64>{} << 1 << timesUp;
     QTest::newRow("a pick mid-run posts nothing; the new end notifies")
@@ -198,8 +212,8 @@ void CountdownTest::notifiesTheEnd_data()
         << Server::Shows << "pick:1 wait:60000 pick:2 wait:120000" << 2 << QList<quint64>{1} << 1 << timesUp;
     QTest::newRow("reset withdraws") << Server::Shows << "pick:1 wait:60000 N3" << 1 << QList<quint64>{1} << 0
                                      << "00:00";
-    QTest::newRow("double-click withdraws") << Server::Shows << "pick:1 wait:60000 dbl" << 1 << QList<quint64>{1}
-                                            << 0 << "00:00";
+    QTest::newRow("double-click withdraws")
+        << Server::Shows << "pick:1 wait:60000 dbl" << 1 << QList<quint64>{1} << 0 << "00:00";
     QTest::newRow("ending the timer withdraws")
         << Server::Shows << "pick:1 wait:60000 Close1" << 1 << QList<quint64>{1} << 0 << timesUp;
     QTest::newRow("withdrawn once, however many gestures follow")

@@ -20,8 +20,9 @@ public:
     explicit FailingForm(const Services& services) : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
     {
         publish(QStringLiteral("Timer1Timer"), &FailingForm::Timer1Timer);
-        loadFromText(QStringLiteral("failing.dfm"), "object Form9: TForm9\n  ClientWidth = 10\n  ClientHeight = 10\n"
-                                                    "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n");
+        loadFromText(QStringLiteral("failing.dfm"),
+                     "object Form9: TForm9\n  ClientWidth = 10\n  ClientHeight = 10\n"
+                     "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n");
     }
 
     void Timer1Timer(TObject*)

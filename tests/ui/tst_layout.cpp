@@ -1,10 +1,10 @@
-#include "support/fakeservices.h"
 #include "format/fonts.h"
+#include "format/layouterror.h"
+#include "format/texts.h"
+#include "support/fakeservices.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "format/layouterror.h"
 #include "ui/menu.h"
-#include "format/texts.h"
 #include "ui/timer.h"
 
 #include <QFont>
@@ -27,7 +27,10 @@ public:
 
     void load(const QByteArray& text) { loadFromText(QStringLiteral("test.dfm"), text); }
     template <class T>
-    T* find(const char* name) const { return findChild<T*>(QLatin1String(name)); }
+    T* find(const char* name) const
+    {
+        return findChild<T*>(QLatin1String(name));
+    }
 
     void Clicked(TObject*) {}
     void Moved(TObject*, TShiftState, int, int) {}
@@ -105,9 +108,9 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
     QTest::newRow("thousands of nested objects")
         << QByteArray("object Form9: TForm9\n") + QByteArray("object a:b\n").repeated(3000)
         << "test.dfm:65: a: nested too deeply";
-    QTest::newRow("text after end") << form("") + "junk\n" << "test.dfm:5: unexpected text after the last 'end'";
-    QTest::newRow("unterminated string") << form("  Caption = 'Velmora\n")
-                                         << "test.dfm:4: unterminated string";
+    QTest::newRow("text after end") << form("") + "junk\n"
+                                    << "test.dfm:5: unexpected text after the last 'end'";
+    QTest::newRow("unterminated string") << form("  Caption = 'Velmora\n") << "test.dfm:4: unterminated string";
     QTest::newRow("missing equals") << form("  Caption 'Velmora'\n")
                                     << "test.dfm:4: Form9: expected '=' after 'Caption'";
     QTest::newRow("missing value") << form("  Caption =\n") << "test.dfm:4: Form9.Caption: missing value";
@@ -132,20 +135,16 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
                                        "$FFFFFF";
     QTest::newRow("unknown handler") << form("  object Label1: TLabel\n    OnClick = Label1Click\n  end\n")
                                      << "test.dfm:5: Label1: unknown handler 'Label1Click'";
-    QTest::newRow("handler of another kind")
-        << form("  object Label1: TLabel\n    OnClick = Moved\n  end\n")
-        << "test.dfm:5: Label1: handler 'Moved' does not fit OnClick";
-    QTest::newRow("unknown component")
-        << form("  object Label1: TLabel\n    PopupMenu = PopupMenu7\n  end\n")
-        << "test.dfm:5: Label1: unknown component 'PopupMenu7'";
-    QTest::newRow("component of another class")
-        << form("  object Label1: TLabel\n    PopupMenu = Label1\n  end\n")
-        << "test.dfm:5: Label1: 'Label1' is not a TPopupMenu";
+    QTest::newRow("handler of another kind") << form("  object Label1: TLabel\n    OnClick = Moved\n  end\n")
+                                             << "test.dfm:5: Label1: handler 'Moved' does not fit OnClick";
+    QTest::newRow("unknown component") << form("  object Label1: TLabel\n    PopupMenu = PopupMenu7\n  end\n")
+                                       << "test.dfm:5: Label1: unknown component 'PopupMenu7'";
+    QTest::newRow("component of another class") << form("  object Label1: TLabel\n    PopupMenu = Label1\n  end\n")
+                                                << "test.dfm:5: Label1: 'Label1' is not a TPopupMenu";
     QTest::newRow("duplicate name") << form("  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\n")
                                     << "test.dfm:6: Label1: a second component named Label1";
-    QTest::newRow("item outside a menu")
-        << form("  object Label1: TLabel\n    object N1: TMenuItem\n    end\n  end\n")
-        << "test.dfm:5: N1: TLabel cannot hold TMenuItem";
+    QTest::newRow("item outside a menu") << form("  object Label1: TLabel\n    object N1: TMenuItem\n    end\n  end\n")
+                                         << "test.dfm:5: N1: TLabel cannot hold TMenuItem";
     QTest::newRow("label inside a menu")
         << form("  object PopupMenu1: TPopupMenu\n    object Label1: TLabel\n    end\n  end\n")
         << "test.dfm:5: Label1: TPopupMenu cannot hold TLabel";
@@ -173,11 +172,21 @@ void LayoutTest::quotesAnotherLayoutsCaption_data()
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("result"); // the caption, or the error
 
-    QTest::newRow("a menu item") << "Unit1" << "N2" << "タイマー表示";
-    QTest::newRow("an item deep in submenus") << "Unit3" << "N30u1" << "30分";
-    QTest::newRow("a component without a caption") << "Unit1" << "Timer1" << "Unit1.dfm:40: Timer1: no caption";
-    QTest::newRow("no such component") << "Unit1" << "N99" << "Unit1.dfm:1: N99: no such component";
-    QTest::newRow("no such layout") << "Unit9" << "N2" << "Unit9.dfm:0: cannot read the resource";
+    QTest::newRow("a menu item") << "Unit1"
+                                 << "N2"
+                                 << "タイマー表示";
+    QTest::newRow("an item deep in submenus") << "Unit3"
+                                              << "N30u1"
+                                              << "30分";
+    QTest::newRow("a component without a caption") << "Unit1"
+                                                   << "Timer1"
+                                                   << "Unit1.dfm:40: Timer1: no caption";
+    QTest::newRow("no such component") << "Unit1"
+                                       << "N99"
+                                       << "Unit1.dfm:1: N99: no such component";
+    QTest::newRow("no such layout") << "Unit9"
+                                    << "N2"
+                                    << "Unit9.dfm:0: cannot read the resource";
 }
 
 void LayoutTest::quotesAnotherLayoutsCaption()

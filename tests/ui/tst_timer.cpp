@@ -83,18 +83,18 @@ void TimerTest::intervalSemantics_data()
     QTest::addColumn<QList<int>>("periods");
 
     QTest::newRow("zero is stopped") << 0 << "" << 5000 << QList<qint64>{} << QList<int>{};
-    QTest::newRow("ticks every interval") << 1000 << "" << 3500 << QList<qint64>{1000, 2000, 3000}
-                                          << QList<int>{1, 1, 1};
+    QTest::newRow("ticks every interval")
+        << 1000 << "" << 3500 << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
     QTest::newRow("a tick is never early") << 1000 << "" << 999 << QList<qint64>{} << QList<int>{};
-    QTest::newRow("starting from zero waits a full interval") << 0 << "300:1000" << 2500
-                                                              << QList<qint64>{1300, 2300} << QList<int>{1, 1};
-    QTest::newRow("a new value restarts the phase") << 1000 << "1500:2000" << 6000
-                                                    << QList<qint64>{1000, 3500, 5500} << QList<int>{1, 1, 1};
-    QTest::newRow("the same value keeps the phase") << 1000 << "1500:1000" << 3500
-                                                    << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
+    QTest::newRow("starting from zero waits a full interval")
+        << 0 << "300:1000" << 2500 << QList<qint64>{1300, 2300} << QList<int>{1, 1};
+    QTest::newRow("a new value restarts the phase")
+        << 1000 << "1500:2000" << 6000 << QList<qint64>{1000, 3500, 5500} << QList<int>{1, 1, 1};
+    QTest::newRow("the same value keeps the phase")
+        << 1000 << "1500:1000" << 3500 << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
     QTest::newRow("zero stops") << 1000 << "1500:0" << 5000 << QList<qint64>{1000} << QList<int>{1};
-    QTest::newRow("stop and start again restarts") << 1000 << "1500:0 1700:1000" << 3000
-                                                   << QList<qint64>{1000, 2700} << QList<int>{1, 1};
+    QTest::newRow("stop and start again restarts")
+        << 1000 << "1500:0 1700:1000" << 3000 << QList<qint64>{1000, 2700} << QList<int>{1, 1};
     QTest::newRow("a late tick keeps the later ones in phase and counts what passed")
         << 1000 << "900:stall1500" << 3500 << QList<qint64>{2400, 3000} << QList<int>{2, 1};
     QTest::newRow("a tick late by minutes counts every interval")
@@ -129,8 +129,7 @@ void TimerTest::alignedToTheClock_data()
     QTest::newRow("less than half a second to go waits for the second after")
         << QTime(9, 5, 7, 600) << "" << 2500 << QStringList{"09:05:09.000", "09:05:10.000"};
     QTest::newRow("a late tick does not drift the next")
-        << QTime(9, 5, 7, 250) << "700:stall900" << 2800
-        << QStringList{"09:05:08.850", "09:05:09.000", "09:05:10.000"};
+        << QTime(9, 5, 7, 250) << "700:stall900" << 2800 << QStringList{"09:05:08.850", "09:05:09.000", "09:05:10.000"};
 }
 
 void TimerTest::alignedToTheClock()

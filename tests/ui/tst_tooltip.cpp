@@ -177,20 +177,29 @@ void ToolTipTest::showsTheControlsTextOrElseTheForms_data()
 
     const QString formShows = QStringLiteral("  Hint = 'form text'\n  ShowHint = True\n");
     const QString formShowsNone = QStringLiteral("  Hint = 'form text'\n  ShowHint = False\n");
-    QTest::newRow("its own text") << formShows << "    Hint = 'own text'\n" << "own text";
-    QTest::newRow("no text of its own: the form's") << formShows << "" << "form text";
-    QTest::newRow("an empty text of its own: the form's") << formShows << "    Hint = ''\n" << "form text";
-    QTest::newRow("no text anywhere shows nothing") << "  ShowHint = True\n" << "" << "";
+    QTest::newRow("its own text") << formShows << "    Hint = 'own text'\n"
+                                  << "own text";
+    QTest::newRow("no text of its own: the form's") << formShows << ""
+                                                    << "form text";
+    QTest::newRow("an empty text of its own: the form's") << formShows << "    Hint = ''\n"
+                                                          << "form text";
+    QTest::newRow("no text anywhere shows nothing") << "  ShowHint = True\n"
+                                                    << ""
+                                                    << "";
     QTest::newRow("a form showing none takes its controls with it") << formShowsNone << "    Hint = 'own text'\n"
                                                                     << "";
     QTest::newRow("a control set to show shows on a form showing none")
-        << formShowsNone << "    Hint = 'own text'\n    ShowHint = True\n" << "own text";
+        << formShowsNone << "    Hint = 'own text'\n    ShowHint = True\n"
+        << "own text";
     QTest::newRow("a control set not to show stays quiet on a form showing them")
-        << formShows << "    Hint = 'own text'\n    ShowHint = False\n" << "";
+        << formShows << "    Hint = 'own text'\n    ShowHint = False\n"
+        << "";
     QTest::newRow("a control cut off from its form without showing its own stays quiet")
-        << formShows << "    Hint = 'own text'\n    ParentShowHint = False\n" << "";
+        << formShows << "    Hint = 'own text'\n    ParentShowHint = False\n"
+        << "";
     QTest::newRow("a control set not to show, then back to its form's, shows")
-        << formShows << "    Hint = 'own text'\n    ShowHint = False\n    ParentShowHint = True\n" << "own text";
+        << formShows << "    Hint = 'own text'\n    ShowHint = False\n    ParentShowHint = True\n"
+        << "own text";
 }
 
 void ToolTipTest::showsTheControlsTextOrElseTheForms()
@@ -212,16 +221,14 @@ void ToolTipTest::showsOnceWhileTheProgramIsActive_data()
 
     const QString own = QStringLiteral("own text");
     QTest::newRow("shows when the pointer rests") << "rest" << QStringList{own};
-    QTest::newRow("once: resting on after it timed out shows nothing") << "rest expire rest rest"
-                                                                        << QStringList{own, "", ""};
-    QTest::newRow("again once the pointer has left and come back") << "rest expire leave rest"
-                                                                    << QStringList{own, own};
+    QTest::newRow("once: resting on after it timed out shows nothing")
+        << "rest expire rest rest" << QStringList{own, "", ""};
+    QTest::newRow("again once the pointer has left and come back") << "rest expire leave rest" << QStringList{own, own};
     QTest::newRow("again after a click on the control") << "rest click rest" << QStringList{own, own};
     QTest::newRow("again after a key press") << "rest expire key rest" << QStringList{own, own};
     QTest::newRow("again after a key press in the program's other window")
         << "rest expire other key rest" << QStringList{own, own};
-    QTest::newRow("a click before the first rest changes nothing") << "click rest expire rest"
-                                                                   << QStringList{own, ""};
+    QTest::newRow("a click before the first rest changes nothing") << "click rest expire rest" << QStringList{own, ""};
     QTest::newRow("while another of the program's windows is active") << "other rest" << QStringList{own};
     QTest::newRow("not while another application is active") << "deactivate rest" << QStringList{""};
     QTest::newRow("a rest refused while inactive does not use up the showing")
