@@ -67,7 +67,7 @@ TShiftState shiftState(const QMouseEvent* event)
 } // namespace
 
 TControl::TControl(TForm* form, const QString& name, const Services& services, QWidget* widget)
-    : TComponent(form, name, services), widget_(widget)
+    : TComponent(form, name, services), widget_(widget), drag_(WindowDrag::of(*form))
 {
     widget_->setObjectName(name);
     // Tooltips follow the program's own rule: shown while any of its windows
@@ -143,7 +143,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         clickPending_ = mouse->button() == Qt::LeftButton;
         if (clickPending_)
-            WindowDrag::of(*form()).notePress(this, mouse->globalPosition().toPoint());
+            drag_.notePress(this, mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseButtonDblClick: {
@@ -166,7 +166,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
-        WindowDrag::of(*form()).notePointer(mouse->globalPosition().toPoint());
+        drag_.notePointer(mouse->globalPosition().toPoint());
         fire(OnMouseMove, shiftState(mouse), at.x(), at.y());
         return true;
     }

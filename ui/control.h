@@ -9,6 +9,7 @@ class QWidget;
 namespace ui {
 
 class TPopupMenu;
+class WindowDrag;
 
 enum class TAlign { None, Top, Bottom, Client };
 
@@ -50,6 +51,7 @@ private:
     bool showToolTip(QEvent* event);
 
     QWidget* widget_; // owned by the form's window
+    WindowDrag& drag_;
     TPopupMenu* popupMenu_ = nullptr;
     TAlign align_ = TAlign::None;
     int tabOrder_ = -1;

@@ -77,6 +77,7 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     QFETCH(bool, stayOnTop);
     QFETCH(int, alphaBlendValue);
     Program program;
+    QVERIFY(program.clockMadeAlone);
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
     QCOMPARE(program.fake.application.forms(), forms);
     QCOMPARE(program.fake.application.mainForm(), Form1);

@@ -15,9 +15,12 @@ Program::Program(const Options& options)
     // The layouts name fonts by the names they were drawn with.
     format::installFontSubstitutes();
     fake.desktop.screens = options.screens;
-    windows.emplace(fake.services);
-    if (options.clockShown)
-        Form1->show();
+    // As start-up does: the clock shows before the other windows are made.
+    windows.emplace(fake.services, [this, &options] {
+        clockMadeAlone = Form1 && !Form2 && !Form3 && !Form4 && !Form5;
+        if (options.clockShown)
+            Form1->show();
+    });
 }
 
 void Program::run(const QString& command) const

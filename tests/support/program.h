@@ -31,6 +31,9 @@ struct Program {
     void run(const QString& command) const;
 
     FakeServices fake;
+    // Whether the clock stood alone, the others not yet made, when start-up
+    // showed it.
+    bool clockMadeAlone = false;
     // Reset to end the program as its last moment does.
     std::optional<app::WindowSet> windows;
 };
