@@ -3,6 +3,7 @@
 #include "format/propertyvalue.h"
 #include "ui/form.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -11,16 +12,96 @@
 
 namespace ui {
 
+// A label either takes the size of its text, or keeps its size and narrows
+// its font for a text wider than itself (a 12-hour time with its designator
+// on the clock face) rather than cutting the text off at both ends.
+// Measuring loads the font, so it waits until the label is shown: the size
+// is taken then, and the fit when the label is drawn.
+class FittingLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setSizedToText(bool sized)
+    {
+        sizedToText_ = sized;
+        sizeToText();
+    }
+
+    void setNaturalFont(const QFont& font)
+    {
+        natural_ = font;
+        setFont(font);
+        fitLater();
+    }
+
+    void setCaption(const QString& caption)
+    {
+        setText(caption);
+        sizeToText();
+        fitLater();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && sizedToText_)
+            resize(sizeHint());
+        return QLabel::event(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        fitLater();
+        QLabel::resizeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (fitPending_)
+            fit();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void sizeToText()
+    {
+        if (sizedToText_ && isVisible())
+            resize(sizeHint());
+    }
+
+    void fitLater()
+    {
+        fitPending_ = true;
+        update();
+    }
+
+    void fit()
+    {
+        fitPending_ = false;
+        QFont fitted = natural_;
+        const int textWidth = QFontMetrics(fitted).horizontalAdvance(text());
+        if (textWidth > width() && width() > 0)
+            fitted.setPixelSize(std::max(1, natural_.pixelSize() * width() / textWidth));
+        if (fitted != font())
+            setFont(fitted);
+    }
+
+    QFont natural_;
+    bool sizedToText_ = false;
+    bool fitPending_ = false;
+};
+
 TLabel::TLabel(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new QLabel(form->window())), font_(form->font()), color_(form->color())
+    : TControl(form, name, services, new FittingLabel(form->window())), font_(form->font()), color_(form->color())
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setText(name);
 }
 
-QLabel* TLabel::label() const
+FittingLabel* TLabel::label() const
 {
-    return static_cast<QLabel*>(widget());
+    return static_cast<FittingLabel*>(widget());
 }
 
 QString TLabel::caption() const
@@ -30,8 +111,7 @@ QString TLabel::caption() const
 
 void TLabel::setCaption(const QString& caption)
 {
-    label()->setText(caption);
-    fitText();
+    label()->setCaption(caption);
 }
 
 void TLabel::setFontColor(format::TColor color)
@@ -70,7 +150,8 @@ void TLabel::loaded()
     TControl::loaded();
     label()->setAlignment(horizontal_ | vertical_);
     applyLook();
-    fitText();
+    label()->setNaturalFont(font_.toQFont());
+    label()->setSizedToText(autoSize_ && align() == TAlign::None);
 }
 
 void TLabel::applyLook()
@@ -81,25 +162,6 @@ void TLabel::applyLook()
     palette.setColor(QPalette::Window, format::toQColor(color_));
     widget->setPalette(palette);
     widget->setAutoFillBackground(!transparent_);
-}
-
-// A label of fixed size narrows its font for a text wider than itself (a
-// 12-hour time with its designator on the clock face) rather than cutting
-// the text off at both ends.
-void TLabel::fitText()
-{
-    QLabel* widget = label();
-    QFont font = font_.toQFont();
-    if (autoSize_ && align() == TAlign::None) {
-        widget->setFont(font);
-        widget->resize(widget->sizeHint());
-        return;
-    }
-    const int width = QFontMetrics(font).horizontalAdvance(widget->text());
-    if (width > widget->width() && widget->width() > 0)
-        font.setPixelSize(std::max(1, font_.height * widget->width() / width));
-    if (font != widget->font())
-        widget->setFont(font);
 }
 
 } // namespace ui

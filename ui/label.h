@@ -3,9 +3,9 @@
 #include "format/fonts.h"
 #include "ui/control.h"
 
-class QLabel;
-
 namespace ui {
+
+class FittingLabel;
 
 // A line of text; transparent labels let the picture beneath show through.
 class TLabel : public TControl
@@ -24,9 +24,8 @@ public:
     void loaded() override;
 
 private:
-    QLabel* label() const;
+    FittingLabel* label() const;
     void applyLook();
-    void fitText();
 
     format::TFont font_;
     format::TColor color_;
