@@ -35,7 +35,6 @@ int run()
     try {
         format::installFontSubstitutes();
         platform::installToolTipTimings();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
@@ -57,6 +56,9 @@ int run()
             // waits for the event loop, when they all exist.
             Form1->show();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // Reading the icon wakes Qt's image plugins, which the clock's
+            // first appearance need not wait for.
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
         });
         if (second)
             return 0;

@@ -142,6 +142,7 @@ class_matches_entry() {
     [[ $class == "$expected" ]] || { note "WM_CLASS class '$class', the entry expects '$expected'"; return 1; }
 }
 
-check "the clock shows its icon" has_icon
+# The icon follows the clock's first appearance by a moment.
+check "the clock shows its icon" eventually 5 has_icon
 check "its WM_CLASS matches the desktop entry" class_matches_entry
 finish
