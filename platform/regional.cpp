@@ -1,7 +1,5 @@
 #include "platform/regional.h"
 
-#include <QRegularExpression>
-
 namespace platform {
 
 namespace {
@@ -37,8 +35,8 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
 {
     RegionalSettings settings;
     const QString time = withoutLiterals(locale.timeFormat(QLocale::ShortFormat));
-    const qsizetype hour = time.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    const qsizetype designator = time.indexOf(QRegularExpression(QStringLiteral("[aA]")));
+    const qsizetype hour = time.indexOf(u'h', 0, Qt::CaseInsensitive);
+    const qsizetype designator = time.indexOf(u'a', 0, Qt::CaseInsensitive);
     if (hour >= 0) {
         qsizetype end = hour;
         while (end < time.size() && time[end].toLower() == u'h')
