@@ -22,15 +22,13 @@ public:
     void cancel(quint32 id);
 
 private:
-    ca_context* context();
+    struct Library;
 
-    struct Release {
-        void operator()(ca_context* context) const;
-    };
+    ca_context* context();
 
     QString applicationName_;
     QString applicationId_;
-    std::unique_ptr<ca_context, Release> context_;
+    std::unique_ptr<Library> library_;
 };
 
 } // namespace platform
