@@ -87,6 +87,10 @@ xdotool windowactivate "$clock"
 check "the clock is the active window" wait_until 3 active_is "$clock"
 
 check "nothing is notified while the countdown runs" call_count_is Notify 0
+# The sound library is opened for the first sound, not at start-up.
+sound_library_loaded() { grep -q '/libcanberra\.so' "/proc/$APP_PID/maps"; }
+sound_library_unloaded() { ! sound_library_loaded; }
+check "no sound library is loaded before a sound plays" sound_library_unloaded
 
 # --- The end ------------------------------------------------------------------
 
@@ -102,6 +106,7 @@ check "the end of the minute posts a notification" notified
 elapsed=$(($(now_ms) - started))
 note "notified after $elapsed ms"
 check "not before the minute is over" test "$elapsed" -ge 59000
+check "the program plays the alarm itself, through libcanberra" wait_until 5 sound_library_loaded
 
 notify_call=$(calls_of Notify)
 note "Notify call: $notify_call"
