@@ -16,35 +16,61 @@
 namespace ui {
 
 TMonthCalendar::TMonthCalendar(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new QCalendarWidget(form->window())), time_(services.time),
-      regional_(services.regional), font_(form->font())
+    : TControl(form, name, services, new QWidget(form->window())), time_(services.time), regional_(services.regional),
+      font_(form->font())
+{}
+
+// The month's grid and its navigation are made when the calendar is first
+// shown or given a date, not with the window: they weigh more than all the
+// other windows together, and many runs never show the calendar.
+QCalendarWidget* TMonthCalendar::calendar()
 {
-    QCalendarWidget* widget = calendar();
-    widget->setGridVisible(false);
-    widget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    widget->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    widget->setSelectionMode(QCalendarWidget::SingleSelection);
-    widget->setMinimumSize(0, 0);
-    widget->setFocusPolicy(Qt::NoFocus);
+    if (!calendar_)
+        calendar_ = makeCalendar();
+    return calendar_;
+}
+
+QCalendarWidget* TMonthCalendar::makeCalendar()
+{
+    auto* made = new QCalendarWidget(widget());
+    made->setGeometry(widget()->rect());
+    made->setGridVisible(false);
+    made->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    made->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    made->setSelectionMode(QCalendarWidget::SingleSelection);
+    made->setMinimumSize(0, 0);
+    made->setFocusPolicy(Qt::NoFocus);
     // The stock navigation bar is sized for a far larger calendar: shed its
     // padding and menu arrows so a whole month fits the small window.
-    widget->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"
-                                         "QToolButton::menu-indicator { image: none; width: 0px; }"));
-    for (auto* button : widget->findChildren<QToolButton*>())
+    made->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"
+                                       "QToolButton::menu-indicator { image: none; width: 0px; }"));
+    for (auto* button : made->findChildren<QToolButton*>())
         button->setIconSize(QSize(10, 10));
-    for (auto* view : widget->findChildren<QTableView*>()) {
+    for (auto* view : made->findChildren<QTableView*>()) {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
     }
-    for (QWidget* part : widget->findChildren<QWidget*>()) {
+    // The calendar gave its parts fonts of their own when it was made, and
+    // its cells' text formats look no substitution up: name the stand-in.
+    QFont font = font_.toQFont();
+    font.setFamily(QFont::substitute(font_.name));
+    made->setFont(font);
+    for (QWidget* part : made->findChildren<QWidget*>()) {
+        QFont partFont = font;
+        partFont.setBold(part->font().bold());
+        part->setFont(partFont);
         part->setFocusPolicy(Qt::NoFocus);
         part->installEventFilter(this);
     }
-}
-
-QCalendarWidget* TMonthCalendar::calendar() const
-{
-    return static_cast<QCalendarWidget*>(widget());
+    QTextCharFormat header = made->headerTextFormat();
+    header.setFont(font);
+    made->setHeaderTextFormat(header);
+    made->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
+    const QDate today = time_.localNow().date();
+    markToday(made, today);
+    made->setSelectedDate(today);
+    made->show();
+    return made;
 }
 
 void TMonthCalendar::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
@@ -53,63 +79,40 @@ void TMonthCalendar::applyLayoutProperty(const format::LayoutProperty& property,
         TControl::applyLayoutProperty(property, context);
 }
 
+// Until it is made, the calendar stands for what it would show: today.
 QDate TMonthCalendar::date() const
 {
-    return calendar()->selectedDate();
+    return calendar_ ? calendar_->selectedDate() : time_.localNow().date();
 }
 
 int TMonthCalendar::shownMonth() const
 {
-    return calendar()->monthShown();
+    return calendar_ ? calendar_->monthShown() : time_.localNow().date().month();
 }
 
 Qt::DayOfWeek TMonthCalendar::firstDayOfWeek() const
 {
-    return calendar()->firstDayOfWeek();
+    return calendar_ ? calendar_->firstDayOfWeek() : regional_.current().firstDayOfWeek;
 }
 
 void TMonthCalendar::setDate(QDate date)
 {
-    followRegionalSettings();
-    markToday();
-    calendar()->setSelectedDate(date);
-    calendar()->setCurrentPage(date.year(), date.month());
+    QCalendarWidget* shown = calendar();
+    shown->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
+    markToday(shown, time_.localNow().date());
+    shown->setSelectedDate(date);
+    shown->setCurrentPage(date.year(), date.month());
 }
 
-void TMonthCalendar::loaded()
+void TMonthCalendar::markToday(QCalendarWidget* shown, QDate today)
 {
-    TControl::loaded();
-    // The calendar gave its parts fonts of their own when it was made, and
-    // its cells' text formats look no substitution up: name the stand-in.
-    QFont font = font_.toQFont();
-    font.setFamily(QFont::substitute(font_.name));
-    calendar()->setFont(font);
-    for (QWidget* part : calendar()->findChildren<QWidget*>()) {
-        QFont partFont = font;
-        partFont.setBold(part->font().bold());
-        part->setFont(partFont);
-    }
-    QTextCharFormat header = calendar()->headerTextFormat();
-    header.setFont(font);
-    calendar()->setHeaderTextFormat(header);
-    setDate(time_.localNow().date());
-}
-
-void TMonthCalendar::followRegionalSettings()
-{
-    calendar()->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
-}
-
-void TMonthCalendar::markToday()
-{
-    const QDate today = time_.localNow().date();
     if (today == markedToday_)
         return;
-    calendar()->setDateTextFormat(markedToday_, QTextCharFormat());
+    shown->setDateTextFormat(markedToday_, QTextCharFormat());
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
-    calendar()->setDateTextFormat(today, mark);
+    shown->setDateTextFormat(today, mark);
     markedToday_ = today;
 }
 
@@ -117,8 +120,11 @@ void TMonthCalendar::markToday()
 // on the side, and a right-click opens the calendar's menu.
 bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget())
+    if (watched == widget()) {
+        if (event->type() == QEvent::Show)
+            calendar();
         return TControl::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

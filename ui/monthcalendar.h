@@ -30,19 +30,19 @@ public:
     Qt::DayOfWeek firstDayOfWeek() const;
 
     void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
-    void loaded() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCalendarWidget* calendar() const;
-    void followRegionalSettings();
-    void markToday();
+    QCalendarWidget* calendar();
+    QCalendarWidget* makeCalendar();
+    void markToday(QCalendarWidget* shown, QDate today);
 
     platform::TimeSource& time_;
     platform::RegionalFormats& regional_;
     format::TFont font_;
+    QCalendarWidget* calendar_ = nullptr; // owned by the widget() it fills
     QDate markedToday_;
 };
 

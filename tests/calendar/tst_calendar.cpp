@@ -53,6 +53,7 @@ class CalendarTest : public QObject
     Q_OBJECT
 private slots:
     void showsTodayBelowTheClock();
+    void makesTheMonthWhenFirstShown();
     void clockCommandReturnsToToday();
     void singleClickSelectsAndStays();
     void doubleClickCloses();
@@ -68,8 +69,23 @@ void CalendarTest::showsTodayBelowTheClock()
     CalendarShown program;
     QVERIFY(Form2->visible());
     QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
-    QCOMPARE(calendar()->geometry(), QRect(0, 14, 134, 143));
+    QCOMPARE(widgetOf(Form2, QStringLiteral("MonthCalendar1"))->geometry(), QRect(0, 14, 134, 143));
+    QCOMPARE(calendar()->geometry(), QRect(0, 0, 134, 143));
+    QVERIFY(calendar()->isVisible());
     QCOMPARE(calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+}
+
+// The month's widgets are most of the program's memory; a run that never
+// shows the calendar never makes them.
+void CalendarTest::makesTheMonthWhenFirstShown()
+{
+    Program program;
+    QVERIFY(!calendar());
+    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 12);
+    Form2->show();
+    QVERIFY(calendar() && calendar()->isVisible());
+    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
 }
 
 void CalendarTest::clockCommandReturnsToToday()
