@@ -28,23 +28,16 @@ QDBusMessage methodCall(const QString& method)
 
 } // namespace
 
+DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent)
+    : Notifications(parent), applicationName_(applicationName), applicationId_(applicationId),
+      sound_(applicationName, applicationId)
+{}
+
 DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId,
                                      const QDBusConnection& bus, QObject* parent)
-    : Notifications(parent), applicationName_(applicationName), applicationId_(applicationId), bus_(bus),
-      sound_(applicationName, applicationId)
+    : DBusNotifications(applicationName, applicationId, parent)
 {
-    // No sender named: matching a well-known name would make QtDBus look up
-    // its owner with a blocking call. Only the server's numbers of our own
-    // notifications are listened to anyway.
-    bus_.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(onNotificationClosed(uint, uint)));
-    bus_.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(onActionInvoked(uint, QString)));
-    // Only the server's name: the bus announces every program's coming and
-    // going, and those must not wake us.
-    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-                 QStringLiteral("NameOwnerChanged"), {service}, QString(), this,
-                 SLOT(onServerChanged(QString, QString, QString)));
+    bus_ = bus;
 }
 
 DBusNotifications::~DBusNotifications() = default;
@@ -65,6 +58,35 @@ QDBusMessage DBusNotifications::notifyCall(const Notification& notification, boo
     return call;
 }
 
+// Taken, and listened to, from the first notification on: the session bus
+// is still connecting at start-up, which need not wait for it.
+QDBusConnection& DBusNotifications::bus()
+{
+    if (!bus_)
+        bus_ = QDBusConnection::sessionBus();
+    if (!listening_) {
+        listening_ = true;
+        listen();
+    }
+    return *bus_;
+}
+
+void DBusNotifications::listen()
+{
+    // No sender named: matching a well-known name would make QtDBus look up
+    // its owner with a blocking call. Only the server's numbers of our own
+    // notifications are listened to anyway.
+    bus_->connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onNotificationClosed(uint, uint)));
+    bus_->connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    // Only the server's name: the bus announces every program's coming and
+    // going, and those must not wake us.
+    bus_->connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                  QStringLiteral("NameOwnerChanged"), {service}, QString(), this,
+                  SLOT(onServerChanged(QString, QString, QString)));
+}
+
 Notifications::Id DBusNotifications::post(const Notification& notification)
 {
     const Id id = ++lastId_;
@@ -78,12 +100,12 @@ Notifications::Id DBusNotifications::post(const Notification& notification)
     return id;
 }
 
-QDBusPendingCall DBusNotifications::call(const QDBusMessage& message, int timeout) const
+QDBusPendingCall DBusNotifications::call(const QDBusMessage& message, int timeout)
 {
     // Without a bus QtDBus hands back a call that never finishes.
-    if (!bus_.isConnected())
+    if (!bus().isConnected())
         return QDBusPendingCall::fromError(QDBusError(QDBusError::Disconnected, QStringLiteral("no session bus")));
-    return bus_.asyncCall(message, timeout);
+    return bus().asyncCall(message, timeout);
 }
 
 void DBusNotifications::askCapabilities()
@@ -163,7 +185,7 @@ void DBusNotifications::sendClose(uint serverId)
     QDBusMessage call = methodCall(QStringLiteral("CloseNotification"));
     call << serverId;
     call.setAutoStartService(false);
-    bus_.send(call);
+    bus().send(call);
 }
 
 Notifications::Id DBusNotifications::idOf(uint serverId) const

@@ -25,8 +25,10 @@ class DBusNotifications final : public Notifications
 {
     Q_OBJECT
 public:
-    DBusNotifications(const QString& applicationName, const QString& applicationId,
-                      const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // On the session bus.
+    DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent = nullptr);
+    DBusNotifications(const QString& applicationName, const QString& applicationId, const QDBusConnection& bus,
+                      QObject* parent = nullptr);
     ~DBusNotifications() override;
 
     Id post(const Notification& notification) override;
@@ -47,7 +49,9 @@ private:
         bool withdrawn = false;
     };
 
-    QDBusPendingCall call(const QDBusMessage& message, int timeout = -1) const;
+    QDBusConnection& bus();
+    void listen();
+    QDBusPendingCall call(const QDBusMessage& message, int timeout = -1);
     void askCapabilities();
     void send(Id id, const Notification& notification, bool serverPlaysSound);
     void sendClose(uint serverId);
@@ -56,13 +60,14 @@ private:
 
     QString applicationName_;
     QString applicationId_;
-    QDBusConnection bus_;
+    std::optional<QDBusConnection> bus_;
     EventSound sound_;
     QHash<Id, Posted> posted_;
     // Posted while the capabilities were still being asked.
     std::vector<std::pair<Id, Notification>> waiting_;
     std::optional<bool> serverPlaysSound_;
     bool askingCapabilities_ = false;
+    bool listening_ = false;
     Id lastId_ = 0;
 };
 
