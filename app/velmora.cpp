@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -25,6 +28,20 @@ namespace {
 // How long start-up waits for the session bus to say whether the program
 // already runs.
 constexpr std::chrono::milliseconds busPatience{1000};
+// How long start-up waits for the clock to come on screen before it makes
+// the other windows anyway.
+constexpr std::chrono::milliseconds clockPatience{300};
+
+// Leaves the processor to the window system while it puts `window` on
+// screen, then lets Qt draw it; gives up after `patience`.
+void waitUntilExposed(const QWindow* window, std::chrono::milliseconds patience)
+{
+    QTimer patienceLeft; // its end also wakes the wait below
+    patienceLeft.setSingleShot(true);
+    patienceLeft.start(patience);
+    while (!window->isExposed() && patienceLeft.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
 
 } // namespace
 
@@ -52,10 +69,12 @@ int run()
             second = instance.role(busPatience) == platform::SingleInstance::Role::Second;
             if (second)
                 return;
-            // The clock is drawn before the other windows are made; input
-            // waits for the event loop, when they all exist.
+            // The clock is on screen and drawn before the other windows are
+            // made: making them meanwhile would slow the X server and window
+            // manager that put it there. Input waits for the event loop,
+            // when they all exist.
             Form1->show();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            waitUntilExposed(Form1->window()->windowHandle(), clockPatience);
             // Reading the icon wakes Qt's image plugins, which the clock's
             // first appearance need not wait for.
             QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
