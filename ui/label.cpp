@@ -45,8 +45,8 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::Show && sizedToText_)
-            resize(sizeHint());
+        if (event->type() == QEvent::Show)
+            sizeToText();
         return QLabel::event(event);
     }
 

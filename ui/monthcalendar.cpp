@@ -25,8 +25,10 @@ TMonthCalendar::TMonthCalendar(TForm* form, const QString& name, const Services&
 // other windows together, and many runs never show the calendar.
 QCalendarWidget* TMonthCalendar::calendar()
 {
-    if (!calendar_)
+    if (!calendar_) {
         calendar_ = makeCalendar();
+        setDate(time_.localNow().date());
+    }
     return calendar_;
 }
 
@@ -65,10 +67,6 @@ QCalendarWidget* TMonthCalendar::makeCalendar()
     QTextCharFormat header = made->headerTextFormat();
     header.setFont(font);
     made->setHeaderTextFormat(header);
-    made->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
-    const QDate today = time_.localNow().date();
-    markToday(made, today);
-    made->setSelectedDate(today);
     made->show();
     return made;
 }
@@ -99,20 +97,21 @@ void TMonthCalendar::setDate(QDate date)
 {
     QCalendarWidget* shown = calendar();
     shown->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
-    markToday(shown, time_.localNow().date());
+    markToday();
     shown->setSelectedDate(date);
     shown->setCurrentPage(date.year(), date.month());
 }
 
-void TMonthCalendar::markToday(QCalendarWidget* shown, QDate today)
+void TMonthCalendar::markToday()
 {
+    const QDate today = time_.localNow().date();
     if (today == markedToday_)
         return;
-    shown->setDateTextFormat(markedToday_, QTextCharFormat());
+    calendar_->setDateTextFormat(markedToday_, QTextCharFormat());
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
-    shown->setDateTextFormat(today, mark);
+    calendar_->setDateTextFormat(today, mark);
     markedToday_ = today;
 }
 

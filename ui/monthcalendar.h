@@ -37,7 +37,7 @@ protected:
 private:
     QCalendarWidget* calendar();
     QCalendarWidget* makeCalendar();
-    void markToday(QCalendarWidget* shown, QDate today);
+    void markToday();
 
     platform::TimeSource& time_;
     platform::RegionalFormats& regional_;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTextCharFormat>
 
 using namespace format;
 using namespace platform;
@@ -86,6 +87,10 @@ void CalendarTest::makesTheMonthWhenFirstShown()
     Form2->show();
     QVERIFY(calendar() && calendar()->isVisible());
     QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
+    // Today is marked in bold, underlined.
+    const QTextCharFormat today = calendar()->dateTextFormat(QDate(2026, 12, 9));
+    QVERIFY(today.fontUnderline() && today.fontWeight() == QFont::Bold);
+    QVERIFY(!calendar()->dateTextFormat(QDate(2026, 12, 8)).fontUnderline());
 }
 
 void CalendarTest::clockCommandReturnsToToday()
