@@ -7,7 +7,7 @@
 #include "format/texts.h"
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
-#include "platform/regional.h"
+#include "platform/systemregionalformats.h"
 #include "platform/singleinstance.h"
 #include "platform/systemtimesource.h"
 #include "platform/tooltiptimings.h"

@@ -1,5 +1,7 @@
 #include "platform/regional.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -58,9 +60,82 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
     return settings;
 }
 
-RegionalSettings SystemRegionalFormats::current() const
+std::optional<QLocale> namedLocale(const QString& name)
 {
-    return RegionalSettings::fromLocale(QLocale::system());
+    const QString bare = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (bare.isEmpty())
+        return std::nullopt;
+    const QLocale locale(bare);
+    if (locale.language() == QLocale::C && bare != u"C" && bare != u"POSIX")
+        return std::nullopt;
+    return locale;
+}
+
+bool sessionIncludes(const QString& session, QStringView desktop)
+{
+    const auto names = QStringView(session).split(u':');
+    return std::any_of(names.begin(), names.end(),
+                       [desktop](QStringView name) { return name.compare(desktop, Qt::CaseInsensitive) == 0; });
+}
+
+namespace {
+
+bool inSession(const DesktopRegionalSources& sources, QStringView desktop)
+{
+    return sessionIncludes(sources.session, desktop);
+}
+
+std::optional<QLocale> regionLocale(const DesktopRegionalSources& sources)
+{
+    if (inSession(sources, u"GNOME"))
+        return namedLocale(sources.gnomeRegion);
+    if (inSession(sources, u"KDE")) {
+        const std::optional<QLocale> time = namedLocale(sources.plasmaTime);
+        return time ? time : namedLocale(sources.plasmaLanguage);
+    }
+    return std::nullopt;
+}
+
+bool inCinnamon(const DesktopRegionalSources& sources)
+{
+    return inSession(sources, u"X-Cinnamon") || inSession(sources, u"Cinnamon");
+}
+
+std::optional<bool> twentyFourHour(const DesktopRegionalSources& sources)
+{
+    if (inCinnamon(sources) && sources.cinnamonClockUse24h)
+        return sources.cinnamonClockUse24h;
+    // GNOME's key defaults to 24 hours; elsewhere that default would put
+    // every en_US user on 24 hours, so only the user's own choice counts.
+    const bool gnome = inSession(sources, u"GNOME");
+    if (sources.gnomeClockFormat.isEmpty() || (!gnome && !sources.gnomeClockFormatSetByUser))
+        return std::nullopt;
+    return sources.gnomeClockFormat != u"12h";
+}
+
+std::optional<Qt::DayOfWeek> firstDayOfWeek(const DesktopRegionalSources& sources)
+{
+    const int day = sources.cinnamonFirstDayOfWeek.value_or(7);
+    if (!inCinnamon(sources) || day < 0 || day > 6)
+        return std::nullopt;
+    return day == 0 ? Qt::Sunday : Qt::DayOfWeek(day);
+}
+
+} // namespace
+
+RegionalSettings combine(const DesktopRegionalSources& sources)
+{
+    RegionalSettings settings = RegionalSettings::fromLocale(regionLocale(sources).value_or(sources.environment));
+    if (const std::optional<bool> forced = twentyFourHour(sources)) {
+        // A forced 12-hour cycle on a 24-hour locale writes the designator
+        // after the time; one the locale places itself stays where it is.
+        if (!*forced && !settings.twelveHour)
+            settings.designatorFirst = false;
+        settings.twelveHour = !*forced;
+    }
+    if (const std::optional<Qt::DayOfWeek> day = firstDayOfWeek(sources))
+        settings.firstDayOfWeek = *day;
+    return settings;
 }
 
 QString formatDuration(std::chrono::milliseconds span, const RegionalSettings& settings)

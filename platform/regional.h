@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QTime>
 
 #include <chrono>
+#include <optional>
 
 namespace platform {
 
@@ -22,22 +24,47 @@ struct RegionalSettings {
     Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
 
     static RegionalSettings fromLocale(const QLocale& locale);
+
+    bool operator==(const RegionalSettings&) const = default;
 };
 
-// Where the settings come from; read afresh at every use, so a change made
-// while the program runs shows at the next tick.
-class RegionalFormats
-{
-public:
-    virtual ~RegionalFormats() = default;
-    virtual RegionalSettings current() const = 0;
+// The user's settings as the desktop keeps them, read but not yet weighed:
+// which of them count depends on the session they were read in.
+struct DesktopRegionalSources {
+    QString session;                    // XDG_CURRENT_DESKTOP: desktop names separated by ':'
+    QLocale environment = QLocale::c(); // LC_ALL, LC_TIME, LANG
+    QString gnomeClockFormat;           // "24h" or "12h"; empty without the schema
+    bool gnomeClockFormatSetByUser = false;
+    QString gnomeRegion;                       // a locale name; empty means the environment's
+    std::optional<bool> cinnamonClockUse24h;   // absent without the schema
+    std::optional<int> cinnamonFirstDayOfWeek; // 0 = Sunday ... 6 = Saturday; 7 = the locale's
+    QString plasmaTime;                        // plasma-localerc [Formats] LC_TIME
+    QString plasmaLanguage;                    // plasma-localerc [Formats] LANG
 };
 
-// The settings of the user's locale (LC_ALL, LC_TIME, LANG).
-class SystemRegionalFormats final : public RegionalFormats
+// Combines the sources field by field: the desktop's own hour cycle and
+// first day of the week over the locale its region setting names, over the
+// environment's locale.
+RegionalSettings combine(const DesktopRegionalSources& sources);
+
+// Whether a session's XDG_CURRENT_DESKTOP list names the desktop.
+bool sessionIncludes(const QString& session, QStringView desktop);
+
+// The locale a setting names, or nothing when it names none (Qt would
+// quietly read such a name as "C").
+std::optional<QLocale> namedLocale(const QString& name);
+
+// The formats in use. A tick only reads the value held here; the value
+// changes, and says so, when the user changes the settings it comes from.
+class RegionalFormats : public QObject
 {
+    Q_OBJECT
 public:
-    RegionalSettings current() const override;
+    using QObject::QObject;
+    virtual const RegionalSettings& current() const = 0;
+
+signals:
+    void changed();
 };
 
 // Hour, separator, two-digit minutes, separator, two-digit seconds, with the

@@ -55,6 +55,13 @@ desk_start() {
         gnome) desk_start_gnome_shell ;;
         *) desk_start_xvfb && desk_start_wm "$desktop" ;;
     esac
+    # The session's name, as its login would set it: programs pick the desktop's
+    # settings by it. Set once the desktop is up, which starts as it always did.
+    case $desktop in
+        xfwm4) export XDG_CURRENT_DESKTOP=XFCE ;;
+        kwin_x11 | kwin_wayland) export XDG_CURRENT_DESKTOP=KDE ;;
+        gnome) export XDG_CURRENT_DESKTOP=GNOME ;;
+    esac
 }
 
 # Ends the desktop's processes, the last started first, and removes its folder.
@@ -68,7 +75,8 @@ desk_stop() {
 
 # Nothing of the caller's session leaks in, and nothing the desktops write leaks out:
 # a private runtime folder (mode 0700, as desktops demand) and configuration homes,
-# where the desktops find their settings (no animations, no banners).
+# where the desktops find their settings (no animations, no banners). GSettings
+# keeps them in a file there, which every program on the desk reads and watches.
 desk_private_session() {
     [[ -z $DESK_TMP ]] || return 0
     DESK_TMP=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desk.XXXXXX") || desk_fail "a private folder is made"
@@ -78,7 +86,8 @@ desk_private_session() {
     cp "$DESK_HOME/desk-settings/gsettings.keyfile" "$DESK_TMP/home/config/glib-2.0/settings/keyfile"
     export XDG_RUNTIME_DIR=$DESK_TMP/runtime XDG_CONFIG_HOME=$DESK_TMP/home/config \
         XDG_CACHE_HOME=$DESK_TMP/home/cache XDG_DATA_HOME=$DESK_TMP/home/data XDG_STATE_HOME=$DESK_TMP/home/state
-    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+    export GSETTINGS_BACKEND=keyfile
+    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS XDG_CURRENT_DESKTOP
 }
 
 # desk_start_bus NAME VARIABLE: a private dbus-daemon with the session bus set-up;
@@ -157,7 +166,7 @@ desk_start_gnome_shell() {
     for attempt in 1 2 3; do
         # Its settings from a file: no banners (run as root, it greets with a warning
         # across the top of the screen), no animations (they would stir the screenshots).
-        GSETTINGS_BACKEND=keyfile gnome-shell --headless --wayland --wayland-display=velmora-desk \
+        gnome-shell --headless --wayland --wayland-display=velmora-desk \
             --virtual-monitor 1024x768 --sm-disable >"$DESK_TMP/desktop.log" 2>&1 &
         WM_PID=$!
         DESK_PIDS+=("$WM_PID")

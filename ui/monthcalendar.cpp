@@ -18,7 +18,13 @@ namespace ui {
 TMonthCalendar::TMonthCalendar(TForm* form, const QString& name, const Services& services)
     : TControl(form, name, services, new QWidget(form->window())), time_(services.time), regional_(services.regional),
       font_(form->font())
-{}
+{
+    // The user's new first day of the week shows at once, in the same month.
+    connect(&regional_, &platform::RegionalFormats::changed, this, [this] {
+        if (calendar_)
+            calendar_->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
+    });
+}
 
 // The month's grid and its navigation are made when the calendar is first
 // shown or given a date, not with the window: they weigh more than all the

@@ -155,18 +155,30 @@ void CalendarTest::menuAndStripClose()
 void CalendarTest::weekStartsWhereTheLocaleSays_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("changedWhileShown");
     QTest::addColumn<int>("firstDay");
-    QTest::newRow("de_DE starts on Monday") << "de_DE" << int(Qt::Monday);
-    QTest::newRow("en_US starts on Sunday") << "en_US" << int(Qt::Sunday);
+    QTest::newRow("de_DE starts on Monday") << "de_DE" << false << int(Qt::Monday);
+    QTest::newRow("en_US starts on Sunday") << "en_US" << false << int(Qt::Sunday);
+    QTest::newRow("a change while shown keeps the month and selection") << "de_DE" << true << int(Qt::Monday);
 }
 
 void CalendarTest::weekStartsWhereTheLocaleSays()
 {
     QFETCH(QString, locale);
+    QFETCH(bool, changedWhileShown);
     QFETCH(int, firstDay);
     CalendarShown program;
-    program.fake.regional.settings = RegionalSettings::fromLocale(QLocale(locale));
-    Form1->N1->action()->trigger();
+    const QDate picked(2027, 1, 15);
+    calendar()->setCurrentPage(picked.year(), picked.month());
+    calendar()->setSelectedDate(picked);
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    if (!changedWhileShown) {
+        Form1->N1->action()->trigger();
+    } else {
+        QCOMPARE(Form2->MonthCalendar1->shownMonth(), picked.month());
+        QCOMPARE(calendar()->yearShown(), picked.year());
+        QCOMPARE(Form2->MonthCalendar1->date(), picked);
+    }
     QCOMPARE(int(Form2->MonthCalendar1->firstDayOfWeek()), firstDay);
 }
 

@@ -102,7 +102,7 @@ void ClockFaceTest::followsRegionalChangesAtTheNextTick()
     TForm1 form(fake.services);
     fake.time.advance(milliseconds(1100));
     QCOMPARE(form.Label1->caption(), QStringLiteral("21:05:08"));
-    fake.regional.settings = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
     fake.time.advance(milliseconds(1000));
     QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:09 PM"));
     QCOMPARE(form.hint(), QStringLiteral("Today 12/9/26(水)"));

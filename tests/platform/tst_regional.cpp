@@ -4,6 +4,12 @@
 
 using namespace platform;
 
+// The rows name only the sources they set; GCC 12 warns about every member
+// left to its default in a designated initializer.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+Q_DECLARE_METATYPE(platform::DesktopRegionalSources)
+
 class RegionalTest : public QObject
 {
     Q_OBJECT
@@ -14,6 +20,8 @@ private slots:
     void longTimeOfSettings();
     void weekdayNumbers_data();
     void weekdayNumbers();
+    void desktopSettingsCombined_data();
+    void desktopSettingsCombined();
 };
 
 void RegionalTest::formatsOfLocales_data()
@@ -106,6 +114,119 @@ void RegionalTest::weekdayNumbers()
     QFETCH(QDate, date);
     QFETCH(int, number);
     QCOMPARE(weekdayNumber(date), number);
+}
+
+void RegionalTest::desktopSettingsCombined_data()
+{
+    QTest::addColumn<DesktopRegionalSources>("sources");
+    QTest::addColumn<QString>("evening");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<int>("firstDayOfWeek");
+
+    const QLocale en(QStringLiteral("en_US"));
+    const QLocale de(QStringLiteral("de_DE"));
+    const QString gnome = QStringLiteral("GNOME");
+    const QString h24 = QStringLiteral("24h");
+    const QString h12 = QStringLiteral("12h");
+    const QString deName = QStringLiteral("de_DE.UTF-8");
+
+    QTest::newRow("no source at all: the environment's locale")
+        << DesktopRegionalSources{.environment = en} << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("GNOME 24-hour over en_US keeps its unpadded hour")
+        << DesktopRegionalSources{.session = gnome, .environment = en, .gnomeClockFormat = h24} << "21:05:07"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("GNOME 12-hour over de_DE keeps its padded hour")
+        << DesktopRegionalSources{.session = gnome, .environment = de, .gnomeClockFormat = h12} << "09:05:07 PM"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("GNOME's region de_DE over LANG=en_US")
+        << DesktopRegionalSources{.session = QStringLiteral("ubuntu:GNOME"), .environment = en, .gnomeRegion = deName}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("GNOME's region outside GNOME is not the session's")
+        << DesktopRegionalSources{.session = QStringLiteral("XFCE"), .environment = en, .gnomeRegion = deName}
+        << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("clock-format left at its default outside GNOME")
+        << DesktopRegionalSources{.session = QStringLiteral("XFCE"), .environment = en, .gnomeClockFormat = h24}
+        << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("clock-format set by the user outside GNOME")
+        << DesktopRegionalSources{.environment = en, .gnomeClockFormat = h24, .gnomeClockFormatSetByUser = true}
+        << "21:05:07"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("Cinnamon's first day and 24 hours")
+        << DesktopRegionalSources{.session = QStringLiteral("X-Cinnamon"),
+                                  .environment = en,
+                                  .cinnamonClockUse24h = true,
+                                  .cinnamonFirstDayOfWeek = 1}
+        << "21:05:07"
+        << "12/9/26" << int(Qt::Monday);
+    QTest::newRow("Cinnamon's first day 0 is Sunday") << DesktopRegionalSources{.session = QStringLiteral("X-Cinnamon"),
+                                                                                .environment = de,
+                                                                                .cinnamonClockUse24h = true,
+                                                                                .cinnamonFirstDayOfWeek = 0}
+                                                      << "21:05:07"
+                                                      << "09.12.26" << int(Qt::Sunday);
+    QTest::newRow("Cinnamon's first day 7 is the locale's")
+        << DesktopRegionalSources{.session = QStringLiteral("X-Cinnamon"),
+                                  .environment = de,
+                                  .cinnamonClockUse24h = false,
+                                  .cinnamonFirstDayOfWeek = 7}
+        << "09:05:07 PM"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("plasma-localerc LC_TIME over its LANG and the environment")
+        << DesktopRegionalSources{.session = QStringLiteral("KDE"),
+                                  .environment = en,
+                                  .plasmaTime = deName,
+                                  .plasmaLanguage = QStringLiteral("ja_JP.UTF-8")}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("plasma-localerc LANG without LC_TIME")
+        << DesktopRegionalSources{.session = QStringLiteral("KDE"), .environment = en, .plasmaLanguage = deName}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("plasma-localerc outside KDE is not the session's")
+        << DesktopRegionalSources{.environment = en, .plasmaTime = deName} << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("a region that names no locale counts as unset")
+        << DesktopRegionalSources{.session = gnome, .environment = de, .gnomeRegion = QStringLiteral("Nowhere_XX")}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("a KDE LC_TIME that names no locale gives way to its LANG")
+        << DesktopRegionalSources{.session = QStringLiteral("KDE"),
+                                  .environment = en,
+                                  .plasmaTime = QStringLiteral("bogus"),
+                                  .plasmaLanguage = deName}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("forced 12-hour keeps ko's designator before the time")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = QLocale(QStringLiteral("ko_KR")),
+                                  .gnomeClockFormat = h12}
+        << "오후 9:05:07"
+        << "26. 12. 9." << int(Qt::Sunday);
+    QTest::newRow("forced 12-hour puts en's designator after the time")
+        << DesktopRegionalSources{.session = gnome, .environment = en, .gnomeClockFormat = h12} << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("forced 12-hour on a 24-hour locale writes the designator after")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = QLocale(QStringLiteral("ja_JP")),
+                                  .gnomeClockFormat = h12}
+        << "9:05:07 午後"
+        << "2026/12/09" << int(Qt::Sunday);
+}
+
+void RegionalTest::desktopSettingsCombined()
+{
+    QFETCH(DesktopRegionalSources, sources);
+    QFETCH(QString, evening);
+    QFETCH(QString, shortDate);
+    QFETCH(int, firstDayOfWeek);
+    const RegionalSettings settings = combine(sources);
+    QCOMPARE(formatLongTime(QTime(21, 5, 7), settings), evening);
+    QCOMPARE(formatShortDate(QDate(2026, 12, 9), settings), shortDate);
+    QCOMPARE(int(settings.firstDayOfWeek), firstDayOfWeek);
 }
 
 QTEST_GUILESS_MAIN(RegionalTest)

@@ -142,7 +142,7 @@ void StopwatchTest::measures()
     QFETCH(bool, paused);
     QFETCH(bool, ticking);
     FakeServices fake(start);
-    fake.regional.settings = settingsOf(locale);
+    fake.regional.set(settingsOf(locale));
     TForm4 form(fake.services);
     play(fake, form, steps);
     QCOMPARE(form.Label2->caption(), face);

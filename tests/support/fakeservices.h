@@ -10,11 +10,21 @@
 
 #include <QStringList>
 
+// Formats that change only when the test says so.
 class FixedRegionalFormats final : public platform::RegionalFormats
 {
+    Q_OBJECT
 public:
-    platform::RegionalSettings current() const override { return settings; }
-    platform::RegionalSettings settings;
+    const platform::RegionalSettings& current() const override { return settings_; }
+    // As the user's change to a desktop setting would arrive.
+    void set(const platform::RegionalSettings& settings)
+    {
+        settings_ = settings;
+        emit changed();
+    }
+
+private:
+    platform::RegionalSettings settings_;
 };
 
 // Monitors as the test lays them out; the first is the primary.
