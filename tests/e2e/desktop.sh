@@ -24,8 +24,8 @@ SHOW_ALL=4 VERSION=7
 # 1280x800 primary on its right. A compositor's Xwayland has its one output.
 if desktop_on_xvfb; then
     E2E_SCREEN=2304x800x24 start_desktop
-    xrandr --setmonitor left 1024/270x768/200+0+0 screen >/dev/null &&
-        xrandr --setmonitor '*right' 1280/340x800/210+1024+0 none >/dev/null || bail "monitors laid out"
+    xrandr --setmonitor left 1024/270x768/200+0+0 screen >/dev/null || bail "left monitor laid out"
+    xrandr --setmonitor '*right' 1280/340x800/210+1024+0 none >/dev/null || bail "right monitor laid out"
     read -r px py pw ph <<<"1024 0 1280 800"
 else
     start_desktop
@@ -46,6 +46,7 @@ cx=$((px + pw - 140)) cy=$((py + 37))
 # --- The primary monitor ---------------------------------------------------
 
 check "clock starts at the primary monitor's top-right corner" eventually 3 geometry_is "$clock" "$cx $cy 125 28"
+calendar='' about='' # show_from_clock sets them
 show_from_clock calendar $SHOW_ALL "$((cx - 3)) $((cy + 77)) 134 157"
 timer=$(window_with_geometry "$APP_PID" "$cx $((cy + 29)) 125 25")
 stopwatch=$(window_with_geometry "$APP_PID" "$cx $((cy + 50)) 125 25")
@@ -60,8 +61,10 @@ screenshot "$artifacts/velmora-desktop-all.png" && note "screenshot: $artifacts/
 stays_out_of_taskbars() {
     local state
     state=$(window_state "$1")
-    grep -qx _NET_WM_STATE_SKIP_TASKBAR <<<"$state" && grep -qx _NET_WM_STATE_SKIP_PAGER <<<"$state" ||
-        { note "_NET_WM_STATE of $1: ${state//$'\n'/ }"; return 1; }
+    if ! grep -qx _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || ! grep -qx _NET_WM_STATE_SKIP_PAGER <<<"$state"; then
+        note "_NET_WM_STATE of $1: ${state//$'\n'/ }"
+        return 1
+    fi
 }
 belongs_to_clock() {
     local owner
@@ -194,8 +197,10 @@ says_xwayland_is_missing() {
     local output status
     output=$(env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=velmora-test timeout 5 "$program" 2>&1)
     status=$?
-    ((status == 1)) && [[ $output == *"install the Debian package xwayland" && $output != *$'\n'* ]] ||
-        { note "status $status, output: $output"; return 1; }
+    if ((status != 1)) || [[ $output != *"install the Debian package xwayland" || $output == *$'\n'* ]]; then
+        note "status $status, output: $output"
+        return 1
+    fi
 }
 check "without Xwayland a Wayland session gets one line naming the package" says_xwayland_is_missing
 
