@@ -94,10 +94,7 @@ void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    if (isMainForm())
-        window_->show();
-    else
-        platform::showOutOfTaskbars(window_.get());
+    platform::showWith(window_.get(), {.outOfTaskbars = !isMainForm(), .onEveryWorkspace = onEveryWorkspace_});
     window_->raise();
 }
 
@@ -239,6 +236,8 @@ void TForm::applyLayoutProperty(const format::LayoutProperty& property, const La
         centreOnFirstShow_ = format::enumValue(property, {"poDesigned", "poScreenCenter"}) == 1;
     else if (name == u"ShowHint")
         showHint_ = format::boolValue(property);
+    else if (name == u"OnEveryWorkspace")
+        onEveryWorkspace_ = format::boolValue(property);
     else if (name == u"Hint")
         hint_ = format::stringValue(property);
     else if (name == u"OnCreate")

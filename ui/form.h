@@ -152,6 +152,7 @@ private:
     bool alphaBlend_ = false;
     bool showHint_ = false;
     bool stayOnTop_ = false;
+    bool onEveryWorkspace_ = false;
     bool borderless_ = false;
     bool centreOnFirstShow_ = false;
     bool shownBefore_ = false;
