@@ -236,6 +236,8 @@ void TForm::applyLayoutProperty(const format::LayoutProperty& property, const La
         centreOnFirstShow_ = format::enumValue(property, {"poDesigned", "poScreenCenter"}) == 1;
     else if (name == u"ShowHint")
         showHint_ = format::boolValue(property);
+    else if (name == u"AccessibleName")
+        accessibleName_ = format::stringValue(property);
     else if (name == u"OnEveryWorkspace")
         onEveryWorkspace_ = format::boolValue(property);
     else if (name == u"Hint")
@@ -263,6 +265,9 @@ void TForm::loaded()
     window_->setWindowFlags(flags);
     keptOnTop_ = stayOnTop_;
     window_->setWindowTitle(caption_);
+    // Screen readers name the window by what it is, which its caption need
+    // not say; without a name of its own they read the caption.
+    window_->setAccessibleName(accessibleName_);
     window_->setFixedSize(clientWidth_, clientHeight_);
     window_->setFont(font_.toQFont());
     QPalette palette = window_->palette();

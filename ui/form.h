@@ -144,6 +144,7 @@ private:
     TNotifyEvent onCreate_;
     QString caption_;
     QString hint_;
+    QString accessibleName_;
     format::TFont font_;
     format::TColor color_ = format::clBtnFace;
     int clientWidth_ = 0;

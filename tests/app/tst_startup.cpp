@@ -61,12 +61,13 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("stayOnTop");
     QTest::addColumn<int>("alphaBlendValue");
+    QTest::addColumn<QString>("accessibleName");
 
-    QTest::newRow("clock") << 0 << "Velmora" << QSize(125, 28) << true << 55;
-    QTest::newRow("calendar") << 1 << "Calender" << QSize(134, 157) << true << 55;
-    QTest::newRow("timer") << 2 << "Timer" << QSize(125, 25) << true << 100;
-    QTest::newRow("stopwatch") << 3 << "Form4" << QSize(125, 25) << true << 55;
-    QTest::newRow("about") << 4 << "Form5" << QSize(307, 242) << false << 255;
+    QTest::newRow("clock") << 0 << "Velmora" << QSize(125, 28) << true << 55 << "Velmora";
+    QTest::newRow("calendar") << 1 << "Calender" << QSize(134, 157) << true << 55 << "カレンダー";
+    QTest::newRow("timer") << 2 << "Timer" << QSize(125, 25) << true << 100 << "タイマー";
+    QTest::newRow("stopwatch") << 3 << "Form4" << QSize(125, 25) << true << 55 << "ストップウォッチ";
+    QTest::newRow("about") << 4 << "Form5" << QSize(307, 242) << false << 255 << "バージョン";
 }
 
 void StartupTest::createsFiveFramesWithOnlyTheClockShown()
@@ -76,6 +77,7 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     QFETCH(QSize, size);
     QFETCH(bool, stayOnTop);
     QFETCH(int, alphaBlendValue);
+    QFETCH(QString, accessibleName);
     Program program;
     QVERIFY(program.clockMadeAlone);
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
@@ -84,6 +86,8 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     TForm* form = forms[std::size_t(index)];
     QCOMPARE(form->visible(), index == 0);
     QCOMPARE(form->caption(), caption);
+    QCOMPARE(form->window()->windowTitle(), caption);
+    QCOMPARE(form->window()->accessibleName(), accessibleName);
     QCOMPARE(form->window()->size(), size);
     QVERIFY(form->window()->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(bool(form->window()->windowFlags() & Qt::WindowStaysOnTopHint), stayOnTop);
