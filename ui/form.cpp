@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +40,16 @@ protected:
         if (event->type() == QEvent::WindowStateChange)
             form_.application().noteMinimized(&form_, isMinimized());
         QWidget::changeEvent(event);
+    }
+
+    // The keys that ask for a context menu open the face's menu. A key that
+    // a focused control takes for itself never gets here.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool asksForMenu =
+            event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (!asksForMenu || !form_.popupFaceMenu())
+            QWidget::keyPressEvent(event);
     }
 
     // The window manager's close button or shortcut closes the form as the
@@ -183,6 +194,16 @@ void TForm::keepOnTop(bool on)
     keptOnTop_ = on;
     if (QWindow* handle = window_->windowHandle())
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+bool TForm::popupFaceMenu()
+{
+    const auto face = std::find_if(controls_.rbegin(), controls_.rend(),
+                                   [](const TControl* control) { return control->popupMenu() != nullptr; });
+    if (face == controls_.rend())
+        return false;
+    (*face)->popupMenuAtCorner();
+    return true;
 }
 
 void TForm::addControl(TControl* control)

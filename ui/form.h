@@ -69,6 +69,11 @@ public:
     // Puts the keyboard focus on the form's window.
     void setFocus();
 
+    // Opens the menu of the form's face, its topmost control with a menu, as
+    // the keyboard asks for it: at the face's corner, not at the pointer.
+    // False when the form has no menu.
+    bool popupFaceMenu();
+
     // The component layer's own access to the window; units never use it.
     QWidget* window() const { return window_.get(); }
     void addControl(TControl* control);
