@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,9 @@ namespace {
 constexpr uint32_t everyWorkspace = 0xFFFFFFFF;
 // The source of a request to the window manager: a normal application.
 constexpr uint32_t fromApplication = 1;
+// What a request for a change of _NET_WM_STATE does with its atoms.
+constexpr uint32_t removeState = 0;
+constexpr uint32_t addState = 1;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, std::size_t length)
 {
@@ -51,6 +55,12 @@ std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t windo
     return atoms;
 }
 
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    // Monitors share one X screen, the first.
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 // Asks the window manager for a change to a mapped window, as EWMH has it.
 void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
                          const std::array<uint32_t, 5>& data)
@@ -61,10 +71,30 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
     message.window = window;
     message.type = type;
     std::copy(data.begin(), data.end(), message.data.data32);
-    // Monitors share one X screen, the first.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+}
+
+// The workspace number a window holds in `property`.
+std::optional<uint32_t> workspaceOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    std::optional<uint32_t> value;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    if (reply) {
+        if (reply->format == 32 && xcb_get_property_value_length(reply) == sizeof(uint32_t))
+            value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        free(reply);
+    }
+    return value;
+}
+
+xcb_connection_t* x11Connection()
+{
+    // The offscreen platform may answer as X11 too, but without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
@@ -77,9 +107,7 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 // to a mapped window settle it either way.
 void showWith(QWidget* window, WindowPresence presence)
 {
-    // The offscreen platform may answer as X11 too, but without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection || window->isVisible() || (!presence.outOfTaskbars && !presence.onEveryWorkspace)) {
         window->show();
         return;
@@ -107,14 +135,40 @@ void showWith(QWidget* window, WindowPresence presence)
 
     window->show();
 
-    constexpr uint32_t add = 1;
     // A message carries two atoms at most.
     for (std::size_t i = 0; i < wanted.size(); i += 2) {
         const xcb_atom_t second = i + 1 < wanted.size() ? wanted[i + 1] : xcb_atom_t(XCB_ATOM_NONE);
-        sendToWindowManager(connection, id, state, {add, wanted[i], second, fromApplication, 0});
+        sendToWindowManager(connection, id, state, {addState, wanted[i], second, fromApplication, 0});
     }
     if (presence.onEveryWorkspace)
         sendToWindowManager(connection, id, desktop, {everyWorkspace, fromApplication, 0, 0, 0});
+    xcb_flush(connection);
+}
+
+void keepWorkspaces(const QList<std::pair<QWidget*, WindowPresence>>& windows)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t desktop = internAtom(connection, "_NET_WM_DESKTOP");
+    const xcb_atom_t sticky = internAtom(connection, "_NET_WM_STATE_STICKY");
+    bool putBack = false;
+    for (const auto& [window, presence] : windows) {
+        if (!presence.onEveryWorkspace || !window->isVisible())
+            continue;
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        if (workspaceOf(connection, id, desktop) == everyWorkspace)
+            continue;
+        sendToWindowManager(connection, id, state, {addState, sticky, XCB_ATOM_NONE, fromApplication, 0});
+        sendToWindowManager(connection, id, desktop, {everyWorkspace, fromApplication, 0, 0, 0});
+        putBack = true;
+    }
+    for (const auto& [window, presence] : windows) {
+        if (putBack && !presence.onEveryWorkspace && window->isVisible())
+            sendToWindowManager(connection, static_cast<xcb_window_t>(window->winId()), state,
+                                {removeState, sticky, XCB_ATOM_NONE, fromApplication, 0});
+    }
     xcb_flush(connection);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+
+#include <utility>
+
 class QWidget;
 
 namespace platform {
@@ -17,5 +21,13 @@ struct WindowPresence {
 // the window manager drops a window's state and workspace when it is hidden.
 // A shown window, or one off X11, is simply shown.
 void showWith(QWidget* window, WindowPresence presence);
+
+// Says again, after one of the program's windows was activated, which
+// workspaces its shown windows belong on. A window manager that keeps a
+// dialog on its owner's workspace (GNOME Shell does) takes the owner off
+// every workspace when a dialog is activated, and puts every dialog on all
+// of them when the owner is put back: those that belong on every workspace
+// are put back there, and then the others taken off again.
+void keepWorkspaces(const QList<std::pair<QWidget*, WindowPresence>>& windows);
 
 } // namespace platform

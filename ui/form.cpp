@@ -30,8 +30,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate)
+        if (event->type() == QEvent::WindowActivate) {
             form_.application().noteRaised(&form_);
+            form_.keepWorkspaces();
+        }
         return QWidget::event(event);
     }
 
@@ -105,8 +107,21 @@ void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    platform::showWith(window_.get(), {.outOfTaskbars = !isMainForm(), .onEveryWorkspace = onEveryWorkspace_});
+    platform::showWith(window_.get(), presence());
     window_->raise();
+}
+
+platform::WindowPresence TForm::presence() const
+{
+    return {.outOfTaskbars = !isMainForm(), .onEveryWorkspace = onEveryWorkspace_};
+}
+
+void TForm::keepWorkspaces() const
+{
+    QList<std::pair<QWidget*, platform::WindowPresence>> windows;
+    for (const TForm* form : services_.application.forms())
+        windows.append({form->window(), form->presence()});
+    platform::keepWorkspaces(windows);
 }
 
 void TForm::hideWithMainForm()

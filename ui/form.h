@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/fonts.h"
+#include "platform/x11hints.h"
 #include "ui/component.h"
 #include "ui/services.h"
 
@@ -78,6 +79,10 @@ public:
     QWidget* window() const { return window_.get(); }
     void addControl(TControl* control);
 
+    // Says again, once one of the program's windows is active, on which
+    // workspaces each shown window belongs.
+    void keepWorkspaces() const;
+
     // Whether the window keeps its place above other applications' windows
     // now; see TApplication for when a companion gives it up.
     bool keptOnTop() const;
@@ -134,6 +139,7 @@ private:
     void realign();
     void orderFocusChain();
     void placeOnFirstShow();
+    platform::WindowPresence presence() const;
     // Shows the window, restored if it was minimised, and raises it.
     void map();
     // After the monitors changed, brings a window that no longer lies
