@@ -38,7 +38,8 @@ answered() {
 
 run_without_display --help
 check "--help prints the usage and exits 0" answered 0 'Usage: velmora [--help | --version]' ''
-check "the usage lists --version" eval '[[ $out == *"  -v, --version  "* ]]'
+lists_version() { [[ $out == *"  -v, --version  "* ]]; }
+check "the usage lists --version" lists_version
 run_without_display --version
 check "--version prints 'Velmora 1.01' and exits 0" answered 0 'Velmora 1.01' ''
 run_without_display --frobnicate

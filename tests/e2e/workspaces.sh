@@ -25,6 +25,7 @@ wait_until 10 three_workspaces ||
     bail "$E2E_DESKTOP makes three workspaces (it has $(root_cardinal _NET_NUMBER_OF_DESKTOPS))"
 start_clock "$1"
 
+calendar='' about=''
 show_from_clock calendar $SHOW_ALL "881 114 134 157"
 timer=$(window_with_geometry "$APP_PID" "884 66 125 25")
 stopwatch=$(window_with_geometry "$APP_PID" "884 87 125 25")
@@ -42,9 +43,12 @@ on_workspace() {
 }
 # Viewable, and not iconic (GNOME Shell keeps a hidden X window mapped as Iconic).
 in_view() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' ||
-        { note "$1 is out of view"; return 1; }
+    if xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+        return 0
+    fi
+    note "$1 is out of view"
+    return 1
 }
 out_of_view() { ! in_view "$1" >/dev/null; }
 
@@ -60,8 +64,8 @@ about_stays=true
 $about_stays && check "the about window is on the first workspace only" eventually 3 on_workspace "$about" 0
 
 xdotool set_desktop 1
-check "the desktop switches to the second workspace" \
-    eventually 5 eval '[[ $(root_cardinal _NET_CURRENT_DESKTOP) == 1 ]]'
+on_second_workspace() { [[ $(root_cardinal _NET_CURRENT_DESKTOP) == 1 ]]; }
+check "the desktop switches to the second workspace" eventually 5 on_second_workspace
 for i in "${!windows[@]}"; do
     check "the ${names[i]} stays in view on the second workspace" eventually 3 in_view "${windows[i]}"
     check "the ${names[i]} is still on every workspace there" on_every_workspace "${windows[i]}"
