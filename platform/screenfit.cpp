@@ -35,6 +35,20 @@ QPoint centredIn(const QRect& area, QSize size)
             area.y() + std::max(0, (area.height() - size.height()) / 2)};
 }
 
+QPoint placedOnMonitorOf(const QPoint& corner, QSize size, const QList<QRect>& screens)
+{
+    const auto gap = [&corner](const QRect& screen) { return gapSquared(QRect(corner, QSize(1, 1)), screen); };
+    auto nearest = std::find_if(screens.begin(), screens.end(),
+                                [&corner](const QRect& screen) { return screen.contains(corner); });
+    if (nearest == screens.end())
+        nearest = std::min_element(screens.begin(), screens.end(),
+                                   [&gap](const QRect& a, const QRect& b) { return gap(a) < gap(b); });
+    if (nearest == screens.end())
+        return corner;
+    return {clampedInto(corner.x(), size.width(), nearest->x(), nearest->width()),
+            clampedInto(corner.y(), size.height(), nearest->y(), nearest->height())};
+}
+
 std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens)
 {
     if (screens.isEmpty() ||

@@ -19,4 +19,10 @@ QPoint centredIn(const QRect& area, QSize size);
 // closest), its top-left corner first when it is larger than that monitor.
 std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens);
 
+// The top-left corner for a box of `size` opened at `corner`: there, or
+// moved the least that puts it wholly on the monitor holding `corner` (the
+// nearest one when none does), its top-left corner first when it is larger
+// than that monitor. Without monitors, `corner` itself.
+QPoint placedOnMonitorOf(const QPoint& corner, QSize size, const QList<QRect>& screens);
+
 } // namespace platform

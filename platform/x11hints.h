@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QList>
+
+#include <utility>
+
 class QWidget;
 
 namespace platform {
 
-// Shows a window kept out of taskbars and pagers, so the program's main
-// window alone stands for it there. Said anew at every show, since the
-// window manager drops a window's state when it is hidden. Off X11 it is a
-// plain show.
-void showOutOfTaskbars(QWidget* window);
+// How the desktop is to hold a window, beyond what Qt's window flags say.
+struct WindowPresence {
+    // Out of taskbars and pagers, so that the program's main window alone
+    // stands for it there.
+    bool outOfTaskbars = false;
+    // On every workspace (virtual desktop), as a panel clock is.
+    bool onEveryWorkspace = false;
+};
+
+// Shows a hidden window with that presence. Said anew at every show, since
+// the window manager drops a window's state and workspace when it is hidden.
+// A shown window, or one off X11, is simply shown.
+void showWith(QWidget* window, WindowPresence presence);
+
+// Says again, after one of the program's windows was activated, which
+// workspaces its shown windows belong on. A window manager that keeps a
+// dialog on its owner's workspace (GNOME Shell does) takes the owner off
+// every workspace when a dialog is activated, and puts every dialog on all
+// of them when the owner is put back: those that belong on every workspace
+// are put back there, and then the others taken off again.
+void keepWorkspaces(const QList<std::pair<QWidget*, WindowPresence>>& windows);
 
 } // namespace platform

@@ -3,6 +3,8 @@ object Form1: TForm1
   Top = 0
   BorderStyle = bsNone
   Caption = 'Velmora'
+  AccessibleName = 'Velmora'
+  OnEveryWorkspace = True
   ClientWidth = 125
   ClientHeight = 28
   Color = clWhite

@@ -1,6 +1,8 @@
 object Form2: TForm2
   BorderStyle = bsNone
   Caption = 'Calender'
+  AccessibleName = 'カレンダー'
+  OnEveryWorkspace = True
   ClientWidth = 134
   ClientHeight = 157
   Color = clBtnFace

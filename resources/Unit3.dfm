@@ -1,6 +1,8 @@
 object Form3: TForm3
   BorderStyle = bsNone
   Caption = 'Timer'
+  AccessibleName = 'タイマー'
+  OnEveryWorkspace = True
   ClientWidth = 125
   ClientHeight = 25
   Color = clBtnFace

@@ -1,6 +1,8 @@
 object Form4: TForm4
   BorderStyle = bsNone
   Caption = 'Form4'
+  AccessibleName = 'ストップウォッチ'
+  OnEveryWorkspace = True
   ClientWidth = 125
   ClientHeight = 25
   Color = clBtnFace

@@ -1,6 +1,7 @@
 object Form5: TForm5
   BorderStyle = bsNone
   Caption = 'Form5'
+  AccessibleName = 'バージョン'
   ClientWidth = 307
   ClientHeight = 242
   Color = clBtnFace

@@ -2,6 +2,8 @@
 
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
+#include "platform/desktop.h"
+#include "platform/screenfit.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/windowdrag.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -86,6 +89,13 @@ int TControl::height() const
 void TControl::setBounds(const QRect& bounds)
 {
     widget_->setGeometry(bounds);
+}
+
+void TControl::popupMenuAtCorner()
+{
+    const QPoint corner = widget_->mapToGlobal(QPoint(0, 0));
+    popupMenu_->popup(platform::placedOnMonitorOf(corner, popupMenu_->menu()->sizeHint(),
+                                                  form()->services().desktop.screenGeometries()));
 }
 
 void TControl::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)

@@ -31,6 +31,11 @@ public:
 
     QString hint() const { return hint_; }
 
+    TPopupMenu* popupMenu() const { return popupMenu_; }
+    // Opens the control's menu with its top-left corner at the control's,
+    // moved the least that keeps it wholly on that monitor.
+    void popupMenuAtCorner();
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseMoveEvent OnMouseMove;

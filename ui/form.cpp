@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,8 +30,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate)
+        if (event->type() == QEvent::WindowActivate) {
             form_.application().noteRaised(&form_);
+            form_.keepWorkspaces();
+        }
         return QWidget::event(event);
     }
 
@@ -39,6 +42,16 @@ protected:
         if (event->type() == QEvent::WindowStateChange)
             form_.application().noteMinimized(&form_, isMinimized());
         QWidget::changeEvent(event);
+    }
+
+    // The keys that ask for a context menu open the face's menu. A key that
+    // a focused control takes for itself never gets here.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool asksForMenu =
+            event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (!asksForMenu || !form_.popupFaceMenu())
+            QWidget::keyPressEvent(event);
     }
 
     // The window manager's close button or shortcut closes the form as the
@@ -94,11 +107,21 @@ void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    if (isMainForm())
-        window_->show();
-    else
-        platform::showOutOfTaskbars(window_.get());
+    platform::showWith(window_.get(), presence());
     window_->raise();
+}
+
+platform::WindowPresence TForm::presence() const
+{
+    return {.outOfTaskbars = !isMainForm(), .onEveryWorkspace = onEveryWorkspace_};
+}
+
+void TForm::keepWorkspaces() const
+{
+    QList<std::pair<QWidget*, platform::WindowPresence>> windows;
+    for (const TForm* form : services_.application.forms())
+        windows.append({form->window(), form->presence()});
+    platform::keepWorkspaces(windows);
 }
 
 void TForm::hideWithMainForm()
@@ -188,6 +211,16 @@ void TForm::keepOnTop(bool on)
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
+bool TForm::popupFaceMenu()
+{
+    const auto face = std::find_if(controls_.rbegin(), controls_.rend(),
+                                   [](const TControl* control) { return control->popupMenu() != nullptr; });
+    if (face == controls_.rend())
+        return false;
+    (*face)->popupMenuAtCorner();
+    return true;
+}
+
 void TForm::addControl(TControl* control)
 {
     controls_.push_back(control);
@@ -239,6 +272,10 @@ void TForm::applyLayoutProperty(const format::LayoutProperty& property, const La
         centreOnFirstShow_ = format::enumValue(property, {"poDesigned", "poScreenCenter"}) == 1;
     else if (name == u"ShowHint")
         showHint_ = format::boolValue(property);
+    else if (name == u"AccessibleName")
+        accessibleName_ = format::stringValue(property);
+    else if (name == u"OnEveryWorkspace")
+        onEveryWorkspace_ = format::boolValue(property);
     else if (name == u"Hint")
         hint_ = format::stringValue(property);
     else if (name == u"OnCreate")
@@ -264,6 +301,9 @@ void TForm::loaded()
     window_->setWindowFlags(flags);
     keptOnTop_ = stayOnTop_;
     window_->setWindowTitle(caption_);
+    // Screen readers name the window by what it is, which its caption need
+    // not say; without a name of its own they read the caption.
+    window_->setAccessibleName(accessibleName_);
     window_->setFixedSize(clientWidth_, clientHeight_);
     window_->setFont(font_.toQFont());
     QPalette palette = window_->palette();

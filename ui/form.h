@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/fonts.h"
+#include "platform/x11hints.h"
 #include "ui/component.h"
 #include "ui/services.h"
 
@@ -69,9 +70,18 @@ public:
     // Puts the keyboard focus on the form's window.
     void setFocus();
 
+    // Opens the menu of the form's face, its topmost control with a menu, as
+    // the keyboard asks for it: at the face's corner, not at the pointer.
+    // False when the form has no menu.
+    bool popupFaceMenu();
+
     // The component layer's own access to the window; units never use it.
     QWidget* window() const { return window_.get(); }
     void addControl(TControl* control);
+
+    // Says again, once one of the program's windows is active, on which
+    // workspaces each shown window belongs.
+    void keepWorkspaces() const;
 
     // Whether the window keeps its place above other applications' windows
     // now; see TApplication for when a companion gives it up.
@@ -129,6 +139,7 @@ private:
     void realign();
     void orderFocusChain();
     void placeOnFirstShow();
+    platform::WindowPresence presence() const;
     // Shows the window, restored if it was minimised, and raises it.
     void map();
     // After the monitors changed, brings a window that no longer lies
@@ -144,6 +155,7 @@ private:
     TNotifyEvent onCreate_;
     QString caption_;
     QString hint_;
+    QString accessibleName_;
     format::TFont font_;
     format::TColor color_ = format::clBtnFace;
     int clientWidth_ = 0;
@@ -152,6 +164,7 @@ private:
     bool alphaBlend_ = false;
     bool showHint_ = false;
     bool stayOnTop_ = false;
+    bool onEveryWorkspace_ = false;
     bool borderless_ = false;
     bool centreOnFirstShow_ = false;
     bool shownBefore_ = false;

@@ -7,6 +7,7 @@
 #include "support/widgets.h"
 #include "timer/Unit3.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ private slots:
     void createsFiveFramesWithOnlyTheClockShown();
     void centresTheAboutWindowOnlyTheFirstTime_data();
     void centresTheAboutWindowOnlyTheFirstTime();
+    void menuKeyOpensTheWindowsOwnMenuAtItsSurface_data();
+    void menuKeyOpensTheWindowsOwnMenuAtItsSurface();
     void everyWindowDragsByItsSurface_data();
     void everyWindowDragsByItsSurface();
     void minimisesAndRestoresAsOne_data();
@@ -61,12 +64,13 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("stayOnTop");
     QTest::addColumn<int>("alphaBlendValue");
+    QTest::addColumn<QString>("accessibleName");
 
-    QTest::newRow("clock") << 0 << "Velmora" << QSize(125, 28) << true << 55;
-    QTest::newRow("calendar") << 1 << "Calender" << QSize(134, 157) << true << 55;
-    QTest::newRow("timer") << 2 << "Timer" << QSize(125, 25) << true << 100;
-    QTest::newRow("stopwatch") << 3 << "Form4" << QSize(125, 25) << true << 55;
-    QTest::newRow("about") << 4 << "Form5" << QSize(307, 242) << false << 255;
+    QTest::newRow("clock") << 0 << "Velmora" << QSize(125, 28) << true << 55 << "Velmora";
+    QTest::newRow("calendar") << 1 << "Calender" << QSize(134, 157) << true << 55 << "カレンダー";
+    QTest::newRow("timer") << 2 << "Timer" << QSize(125, 25) << true << 100 << "タイマー";
+    QTest::newRow("stopwatch") << 3 << "Form4" << QSize(125, 25) << true << 55 << "ストップウォッチ";
+    QTest::newRow("about") << 4 << "Form5" << QSize(307, 242) << false << 255 << "バージョン";
 }
 
 void StartupTest::createsFiveFramesWithOnlyTheClockShown()
@@ -76,6 +80,7 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     QFETCH(QSize, size);
     QFETCH(bool, stayOnTop);
     QFETCH(int, alphaBlendValue);
+    QFETCH(QString, accessibleName);
     Program program;
     QVERIFY(program.clockMadeAlone);
     const std::vector<TForm*> forms{Form1, Form2, Form3, Form4, Form5};
@@ -84,6 +89,8 @@ void StartupTest::createsFiveFramesWithOnlyTheClockShown()
     TForm* form = forms[std::size_t(index)];
     QCOMPARE(form->visible(), index == 0);
     QCOMPARE(form->caption(), caption);
+    QCOMPARE(form->window()->windowTitle(), caption);
+    QCOMPARE(form->window()->accessibleName(), accessibleName);
     QCOMPARE(form->window()->size(), size);
     QVERIFY(form->window()->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(bool(form->window()->windowFlags() & Qt::WindowStaysOnTopHint), stayOnTop);
@@ -117,6 +124,41 @@ void StartupTest::centresTheAboutWindowOnlyTheFirstTime()
     Form5->setTop(30);
     Form5->show();
     QCOMPARE(position(Form5), QPoint(20, 30));
+}
+
+void StartupTest::menuKeyOpensTheWindowsOwnMenuAtItsSurface_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("menu");  // empty: the window has none
+    QTest::addColumn<QPoint>("corner"); // of its surface, within the window
+    QTest::newRow("clock face") << 0 << "PopupMenu1" << QPoint(0, 0);
+    QTest::newRow("calendar grid, below its strip") << 1 << "PopupMenu1" << QPoint(0, 14);
+    QTest::newRow("timer strip") << 2 << "PopupMenu1" << QPoint(0, 0);
+    QTest::newRow("stopwatch face") << 3 << "PopupMenu1" << QPoint(0, 0);
+    QTest::newRow("about window, which has no menu") << 4 << "" << QPoint();
+}
+
+void StartupTest::menuKeyOpensTheWindowsOwnMenuAtItsSurface()
+{
+    QFETCH(int, index);
+    QFETCH(QString, menu);
+    QFETCH(QPoint, corner);
+    Program program({.screens = {{0, 0, 640, 480}}});
+    TForm* form = programForms()[index];
+    form->setLeft(200);
+    form->setTop(100);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form->window()));
+    QTest::keyClick(form->window(), Qt::Key_Menu);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (menu.isEmpty()) {
+        QVERIFY(!popup);
+        return;
+    }
+    QVERIFY(popup);
+    QCOMPARE(popup, widgetOf(form, menu));
+    QCOMPARE(popup->pos(), QPoint(200, 100) + corner);
+    popup->close();
 }
 
 void StartupTest::everyWindowDragsByItsSurface_data()

@@ -42,7 +42,7 @@ date_reads() {
 # The grid's first row holds the weekday letters, from the week's first day.
 week_starts_with() {
     local first
-    first=$(texts Calender 'table cell' | head -n 1)
+    first=$(texts カレンダー 'table cell' | head -n 1)
     [[ $first == "$1" ]] || { note "first weekday letter: '$first'"; return 1; }
 }
 

@@ -180,7 +180,7 @@ void LayoutTest::quotesAnotherLayoutsCaption_data()
                                               << "30分";
     QTest::newRow("a component without a caption") << "Unit1"
                                                    << "Timer1"
-                                                   << "Unit1.dfm:40: Timer1: no caption";
+                                                   << "Unit1.dfm:42: Timer1: no caption";
     QTest::newRow("no such component") << "Unit1"
                                        << "N99"
                                        << "Unit1.dfm:1: N99: no such component";

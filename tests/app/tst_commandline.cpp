@@ -1,0 +1,69 @@
+#include "app/commandline.h"
+
+#include <QTest>
+#include <QTextStream>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answersOrStarts_data();
+    void answersOrStarts();
+};
+
+// An exit status of -1 means the program starts.
+void CommandLineTest::answersOrStarts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // how its output begins
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("nothing starts the clock") << QStringList{} << -1 << ""
+                                              << "";
+    QTest::newRow("--help prints the usage") << QStringList{"--help"} << 0 << "Usage: velmora [--help | --version]\n"
+                                             << "";
+    QTest::newRow("-h prints the usage") << QStringList{"-h"} << 0 << "Usage: velmora"
+                                         << "";
+    QTest::newRow("--version prints the name and version") << QStringList{"--version"} << 0 << "Velmora 1.01\n"
+                                                           << "";
+    QTest::newRow("help wins over a Qt option") << QStringList{"-session", "x", "--help"} << 0 << "Usage:"
+                                                << "";
+    QTest::newRow("a session manager's -session with its id starts")
+        << QStringList{"-session", "10d2e3f4a5b6c7_1234"} << -1 << ""
+        << "";
+    QTest::newRow("Qt's -style=NAME starts") << QStringList{"-style=fusion"} << -1 << ""
+                                             << "";
+    QTest::newRow("Qt's X11 -display with two dashes starts") << QStringList{"--display", ":1"} << -1 << ""
+                                                              << "";
+    QTest::newRow("an unknown option is refused") << QStringList{"--bogus"} << 2 << ""
+                                                  << "velmora: unknown option '--bogus'; see 'velmora --help'\n";
+    QTest::newRow("an unknown option with a value is named as typed")
+        << QStringList{"--colour=red"} << 2 << ""
+        << "velmora: unknown option '--colour=red'; see 'velmora --help'\n";
+    QTest::newRow("an unknown option after a known one is refused")
+        << QStringList{"--version", "-x"} << 2 << ""
+        << "velmora: unknown option '-x'; see 'velmora --help'\n";
+    QTest::newRow("an argument that is no option is refused")
+        << QStringList{"today"} << 2 << ""
+        << "velmora: unexpected argument 'today'; see 'velmora --help'\n";
+}
+
+void CommandLineTest::answersOrStarts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QString printed;
+    QString complained;
+    QTextStream outStream(&printed);
+    QTextStream errStream(&complained);
+    const auto answered = app::answerCommandLine(QStringList{"/usr/bin/velmora"} + arguments, outStream, errStream);
+    QCOMPARE(answered.value_or(-1), status);
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QCOMPARE(complained, err);
+}
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
