@@ -59,6 +59,7 @@ void TTimer::start()
     if (!loaded_ || interval_ == 0)
         return;
     if (alignToClock_) {
+        latest_ = time_.uptime() + platform::Milliseconds(interval_ + interval_ / 2);
         armForWallClock(ceilTo(wallMs(time_) + interval_ / 2, interval_));
         return;
     }
@@ -66,35 +67,48 @@ void TTimer::start()
     alarm_->arm(due_);
 }
 
-// Wall-clock targets are reached through the uptime clock; onAlarm checks
-// the wall clock again before ticking.
+// Wall-clock targets are reached through the uptime clock, and never later
+// than `latest_`: a wall clock set back unnoticed would otherwise hold the
+// tick back by as much as it was set back. onAlarm checks the wall clock
+// again before ticking.
 void TTimer::armForWallClock(qint64 wallTarget)
 {
     wallTarget_ = wallTarget;
-    due_ = time_.uptime() + platform::Milliseconds(std::max<qint64>(0, wallTarget - wallMs(time_)));
+    const auto untilTarget = platform::Milliseconds(std::max<qint64>(0, wallTarget - wallMs(time_)));
+    due_ = std::min(time_.uptime() + untilTarget, latest_);
     alarm_->arm(due_);
+}
+
+// A wall clock slewed slower runs a little behind the uptime clock; the
+// slack keeps such a tick on its whole second.
+void TTimer::tickAligned(qint64 wallNow)
+{
+    latest_ = time_.uptime() + platform::Milliseconds(interval_ + interval_ / 100);
+    armForWallClock(ceilTo(wallNow + 1, interval_));
+    periods_ = 1;
+    tick();
 }
 
 void TTimer::onAlarm()
 {
     if (alignToClock_) {
         const qint64 now = wallMs(time_);
-        if (now < wallTarget_) {
-            armForWallClock(wallTarget_);
-            return;
-        }
-        armForWallClock(ceilTo(now + 1, interval_));
-        periods_ = 1;
-    } else {
-        const platform::Milliseconds now = time_.uptime();
-        const platform::Milliseconds period(interval_);
-        const platform::Milliseconds reached = due_;
-        due_ += period;
-        if (due_ <= now)
-            due_ += ((now - due_) / period + 1) * period;
-        periods_ = int((due_ - reached) / period);
-        alarm_->arm(due_);
+        // Early by the wall clock only: it reads a little behind, or was set
+        // back; the next whole interval it reads, unless the tick is due.
+        if (now < wallTarget_ && time_.uptime() < latest_)
+            armForWallClock(ceilTo(now, interval_));
+        else
+            tickAligned(now);
+        return;
     }
+    const platform::Milliseconds now = time_.uptime();
+    const platform::Milliseconds period(interval_);
+    const platform::Milliseconds reached = due_;
+    due_ += period;
+    if (due_ <= now)
+        due_ += ((now - due_) / period + 1) * period;
+    periods_ = int((due_ - reached) / period);
+    alarm_->arm(due_);
     tick();
 }
 
@@ -102,8 +116,7 @@ void TTimer::onWallClockChanged()
 {
     if (!alignToClock_ || !alarm_->isArmed())
         return;
-    armForWallClock(ceilTo(wallMs(time_) + 1, interval_));
-    tick();
+    tickAligned(wallMs(time_));
 }
 
 void TTimer::tick()

@@ -15,7 +15,8 @@ namespace ui {
 // With AlignToClock the ticks land on whole multiples of the interval of the
 // local wall clock instead, re-armed from the clock at every tick, the first
 // at least half an interval after the start; when the wall clock is set or
-// the machine resumes, a tick comes at once.
+// the machine resumes, a tick comes at once. A wall clock set back without
+// that notice never holds a tick back by more than one interval.
 class TTimer : public TComponent
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
 private:
     void start();
     void armForWallClock(qint64 wallTarget);
+    void tickAligned(qint64 wallNow);
     void onAlarm();
     void onWallClockChanged();
     void tick();
@@ -44,7 +46,8 @@ private:
     platform::TimeSource& time_;
     std::unique_ptr<platform::Alarm> alarm_;
     platform::Milliseconds due_{0};
-    qint64 wallTarget_ = 0; // ms since the epoch, aligned ticks only
+    qint64 wallTarget_ = 0;            // ms since the epoch, aligned ticks only
+    platform::Milliseconds latest_{0}; // aligned ticks: the uptime the next one comes by
     int interval_ = 1000;
     int periods_ = 1;
     bool alignToClock_ = false;

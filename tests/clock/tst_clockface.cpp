@@ -31,6 +31,7 @@ private slots:
     void tooltipNamesTodayAndWeekday();
     void followsRegionalChangesAtTheNextTick();
     void showsANewWallClockAtOnce();
+    void ticksOnAfterAWallClockSetBackUnnoticed();
     void tooltipShowsTheLatestText();
     void doubleClickEndsTheProgram();
 };
@@ -124,6 +125,17 @@ void ClockFaceTest::showsANewWallClockAtOnce()
     QCOMPARE(form.Label1->caption(), QStringLiteral("10:30:00"));
     fake.time.advance(milliseconds(1));
     QCOMPARE(form.Label1->caption(), QStringLiteral("10:30:01"));
+}
+
+void ClockFaceTest::ticksOnAfterAWallClockSetBackUnnoticed()
+{
+    FakeServices fake;
+    TForm1 form(fake.services);
+    fake.time.advance(milliseconds(800));
+    QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:08"));
+    fake.time.setWallClock(fake.time.localNow().addSecs(-3600), VirtualTimeSource::Notice::Missed);
+    fake.time.advance(milliseconds(950));
+    QCOMPARE(form.Label1->caption(), QStringLiteral("8:05:09"));
 }
 
 void ClockFaceTest::tooltipShowsTheLatestText()

@@ -70,8 +70,9 @@ void VirtualTimeSource::stall(platform::Milliseconds span)
     advance(platform::Milliseconds(0));
 }
 
-void VirtualTimeSource::setWallClock(const QDateTime& now)
+void VirtualTimeSource::setWallClock(const QDateTime& now, Notice notice)
 {
     wallAtZero_ = now.addMSecs(-uptime_.count());
-    emit wallClockChanged();
+    if (notice == Notice::Given)
+        emit wallClockChanged();
 }

@@ -22,8 +22,10 @@ public:
     // Lets time pass with the program not running (a busy desktop, a
     // suspended machine); what fell due fires late, afterwards.
     void stall(platform::Milliseconds span);
-    // Sets the wall clock, leaving uptime alone.
-    void setWallClock(const QDateTime& now);
+    enum class Notice { Given, Missed };
+    // Sets the wall clock, leaving uptime alone, and says so unless the
+    // program is to miss it (as under a clock faked inside the process).
+    void setWallClock(const QDateTime& now, Notice notice = Notice::Given);
 
 private:
     class VirtualAlarm;

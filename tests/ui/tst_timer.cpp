@@ -2,6 +2,7 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ui;
@@ -40,7 +41,9 @@ public:
     QStringList wallTicks;
 };
 
-// Runs "at:interval" and "at:stall<ms>" steps in order, then runs to `until`.
+// Runs steps "at:action" in order, then runs to `until`. The actions:
+// <ms> sets the interval, stall<ms> stalls the program, set<ms> steps the
+// wall clock with the notice of a clock set, wall<ms> steps it unnoticed.
 // A step it cannot read fails the test rather than playing something else.
 void play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int until)
 {
@@ -49,13 +52,17 @@ void play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int unti
         bool amountOk = false;
         const int at = step.section(u':', 0, 0).toInt(&atOk);
         const QString action = step.section(u':', 1);
-        const bool stall = action.startsWith(u"stall");
-        const int amount = (stall ? action.mid(5) : action).toInt(&amountOk);
-        if (!atOk || !amountOk)
+        const qsizetype digits = action.indexOf(QRegularExpression(QStringLiteral("[-0-9]")));
+        const QString verb = action.left(digits);
+        const int amount = action.mid(digits).toInt(&amountOk);
+        if (!atOk || !amountOk || !QStringList{"", "stall", "set", "wall"}.contains(verb))
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         time.advance(milliseconds(at) - time.uptime());
-        if (stall)
+        if (verb == u"stall")
             time.stall(milliseconds(amount));
+        else if (verb == u"set" || verb == u"wall")
+            time.setWallClock(time.localNow().addMSecs(amount),
+                              verb == u"set" ? VirtualTimeSource::Notice::Given : VirtualTimeSource::Notice::Missed);
         else
             timer.setInterval(amount);
     }
@@ -130,6 +137,21 @@ void TimerTest::alignedToTheClock_data()
         << QTime(9, 5, 7, 600) << "" << 2500 << QStringList{"09:05:09.000", "09:05:10.000"};
     QTest::newRow("a late tick does not drift the next")
         << QTime(9, 5, 7, 250) << "700:stall900" << 2800 << QStringList{"09:05:08.850", "09:05:09.000", "09:05:10.000"};
+    QTest::newRow("a clock set ticks at once and on the next whole second after")
+        << QTime(9, 5, 7, 250) << "1500:set-10500" << 3800
+        << QStringList{"09:05:08.000", "09:04:58.250", "09:04:59.000", "09:05:00.000"};
+    QTest::newRow("set back an hour unnoticed ticks on the next second")
+        << QTime(9, 5, 7, 250) << "1500:wall-3600000" << 3800
+        << QStringList{"09:05:08.000", "08:05:09.000", "08:05:10.000", "08:05:11.000"};
+    QTest::newRow("set back unnoticed off the second ticks within the interval, then on the second")
+        << QTime(9, 5, 7, 250) << "1500:wall-10500" << 3800
+        << QStringList{"09:05:08.000", "09:04:58.510", "09:04:59.000", "09:05:00.000"};
+    QTest::newRow("set forward unnoticed ticks on time, then on the second")
+        << QTime(9, 5, 7, 250) << "1500:wall10500" << 3800
+        << QStringList{"09:05:08.000", "09:05:19.500", "09:05:20.000", "09:05:21.000"};
+    QTest::newRow("a wall clock a little slow keeps the tick on its second")
+        << QTime(9, 5, 7, 250) << "1500:wall-3" << 3800
+        << QStringList{"09:05:08.000", "09:05:09.000", "09:05:10.000", "09:05:11.000"};
 }
 
 void TimerTest::alignedToTheClock()
