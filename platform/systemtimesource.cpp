@@ -1,6 +1,7 @@
 #include "platform/systemtimesource.h"
 
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -80,11 +81,18 @@ itimerspec farFuture()
 }
 #endif
 
+QString zoneNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.timeZoneAbbreviation() + QLatin1Char(' ') + QString::number(now.offsetFromUtc());
+}
+
 } // namespace
 
 SystemTimeSource::SystemTimeSource(QObject* parent) : TimeSource(parent)
 {
     watchWallClock();
+    watchTimeZone();
 }
 
 SystemTimeSource::~SystemTimeSource()
@@ -153,6 +161,27 @@ void SystemTimeSource::onWallClockEvent()
     timerfd_settime(wallClockFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr);
     emit wallClockChanged();
 #endif
+}
+
+// A new time zone moves the local time without setting the clock, and the
+// kernel says nothing. The zone is /etc/localtime, which is replaced rather
+// than written, so its folder is watched; the C library reads the new zone
+// at the next local time asked for.
+void SystemTimeSource::watchTimeZone()
+{
+    zone_ = zoneNow();
+    auto* watcher = new QFileSystemWatcher(this);
+    watcher->addPath(QStringLiteral("/etc"));
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &SystemTimeSource::onTimeZoneFolderChanged);
+}
+
+void SystemTimeSource::onTimeZoneFolderChanged()
+{
+    const QString zone = zoneNow();
+    if (zone == zone_)
+        return;
+    zone_ = zone;
+    emit wallClockChanged();
 }
 
 } // namespace platform

@@ -5,7 +5,8 @@
 namespace platform {
 
 // The machine's clocks: CLOCK_BOOTTIME for uptime, Qt's precise timers for
-// alarms, and a cancel-on-set timerfd to hear of wall-clock changes.
+// alarms, a cancel-on-set timerfd to hear of wall-clock changes, and a watch
+// on the system's time zone.
 class SystemTimeSource final : public TimeSource
 {
     Q_OBJECT
@@ -20,8 +21,11 @@ public:
 private:
     void watchWallClock();
     void onWallClockEvent();
+    void watchTimeZone();
+    void onTimeZoneFolderChanged();
 
     int wallClockFd_ = -1;
+    QString zone_; // the local zone's name and offset as last seen
 };
 
 } // namespace platform

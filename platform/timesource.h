@@ -38,7 +38,8 @@ public:
     virtual std::unique_ptr<Alarm> createAlarm(std::function<void()> onDue) = 0;
 
 signals:
-    // The wall clock was set, or the machine woke from suspend.
+    // The wall clock was set, the machine woke from suspend, or the time
+    // zone changed.
     void wallClockChanged();
 };
 

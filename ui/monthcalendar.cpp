@@ -34,6 +34,9 @@ QCalendarWidget* TMonthCalendar::calendar()
     if (!calendar_) {
         calendar_ = makeCalendar();
         setDate(time_.localNow().date());
+        midnight_ = time_.createAlarm([this] { followToday(); });
+        connect(&time_, &platform::TimeSource::wallClockChanged, this, &TMonthCalendar::followToday);
+        followToday();
     }
     return calendar_;
 }
@@ -119,6 +122,16 @@ void TMonthCalendar::markToday()
     mark.setFontUnderline(true);
     calendar_->setDateTextFormat(today, mark);
     markedToday_ = today;
+}
+
+// Marks the new today and waits for the next midnight: one wake-up a day,
+// and one more for each clock set or resume.
+void TMonthCalendar::followToday()
+{
+    markToday();
+    const QDateTime now = time_.localNow();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    midnight_->arm(time_.uptime() + platform::Milliseconds(std::max<qint64>(1, now.msecsTo(midnight))));
 }
 
 // The calendar's own parts handle the mouse first; the events are reported

@@ -5,7 +5,10 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace platform {
+class Alarm;
 class RegionalFormats;
 class TimeSource;
 } // namespace platform
@@ -15,7 +18,8 @@ class QCalendarWidget;
 namespace ui {
 
 // A one-month calendar with arrows to the months before and after, today
-// marked, one selected day and no week numbers. It takes its own mouse
+// marked (the mark moves at midnight and when the clock is set), one
+// selected day and no week numbers. It takes its own mouse
 // input, and no keyboard focus.
 class TMonthCalendar : public TControl
 {
@@ -38,12 +42,14 @@ private:
     QCalendarWidget* calendar();
     QCalendarWidget* makeCalendar();
     void markToday();
+    void followToday();
 
     platform::TimeSource& time_;
     platform::RegionalFormats& regional_;
     format::TFont font_;
     QCalendarWidget* calendar_ = nullptr; // owned by the widget() it fills
     QDate markedToday_;
+    std::unique_ptr<platform::Alarm> midnight_;
 };
 
 } // namespace ui

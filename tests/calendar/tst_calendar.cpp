@@ -63,6 +63,8 @@ private slots:
     void menuAndStripClose();
     void weekStartsWhereTheLocaleSays_data();
     void weekStartsWhereTheLocaleSays();
+    void marksTheNewToday_data();
+    void marksTheNewToday();
 };
 
 void CalendarTest::showsTodayBelowTheClock()
@@ -180,6 +182,41 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
         QCOMPARE(Form2->MonthCalendar1->date(), picked);
     }
     QCOMPARE(int(Form2->MonthCalendar1->firstDayOfWeek()), firstDay);
+}
+
+void CalendarTest::marksTheNewToday_data()
+{
+    QTest::addColumn<bool>("clockSet");
+    QTest::addColumn<QDateTime>("then");
+    QTest::addColumn<QDate>("today");
+    const QDate wednesday(2026, 12, 9);
+    QTest::newRow("on the stroke of midnight")
+        << false << QDateTime(wednesday.addDays(1), QTime(0, 0)) << QDate(2026, 12, 10);
+    QTest::newRow("days later") << false << QDateTime(wednesday.addDays(3), QTime(8, 0)) << QDate(2026, 12, 12);
+    QTest::newRow("a clock set into next year")
+        << true << QDateTime(QDate(2027, 1, 2), QTime(10, 0)) << QDate(2027, 1, 2);
+    QTest::newRow("a clock set back across midnight")
+        << true << QDateTime(wednesday.addDays(-1), QTime(23, 59, 59)) << QDate(2026, 12, 8);
+}
+
+// Only the mark moves: the month shown and the user's pick stay.
+void CalendarTest::marksTheNewToday()
+{
+    QFETCH(bool, clockSet);
+    QFETCH(QDateTime, then);
+    QFETCH(QDate, today);
+    CalendarShown program;
+    const QDate picked(2026, 12, 20);
+    calendar()->setSelectedDate(picked);
+    if (clockSet)
+        program.fake.time.setWallClock(then);
+    else
+        program.fake.time.advance(std::chrono::milliseconds(program.fake.time.localNow().msecsTo(then)));
+    const QTextCharFormat mark = calendar()->dateTextFormat(today);
+    QVERIFY(mark.fontUnderline() && mark.fontWeight() == QFont::Bold);
+    QVERIFY(!calendar()->dateTextFormat(QDate(2026, 12, 9)).fontUnderline());
+    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 12);
+    QCOMPARE(Form2->MonthCalendar1->date(), picked);
 }
 
 QTEST_MAIN(CalendarTest)
