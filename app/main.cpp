@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/velmora.h"
 #include "format/layouterror.h"
+#include "platform/fontwarnings.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
 
     if (!platform::preparePlatform())
         return 1;
+    platform::dropNoFontComplaints();
     QApplication qt(argc, argv);
     return app::run();
 }

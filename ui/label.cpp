@@ -14,7 +14,8 @@ namespace ui {
 
 // A label either takes the size of its text, or keeps its size and narrows
 // its font for a text wider than itself (a 12-hour time with its designator
-// on the clock face) rather than cutting the text off at both ends.
+// on the clock face) rather than cutting the text off at both ends, though
+// never below a readable size.
 // Measuring loads the font, so it waits until the label is shown: the size
 // is taken then, and the fit when the label is drawn.
 class FittingLabel final : public QLabel
@@ -76,13 +77,15 @@ private:
         update();
     }
 
+    static constexpr int smallestReadable = 8; // pixels
+
     void fit()
     {
         fitPending_ = false;
         QFont fitted = natural_;
         const int textWidth = QFontMetrics(fitted).horizontalAdvance(text());
         if (textWidth > width() && width() > 0)
-            fitted.setPixelSize(std::max(1, natural_.pixelSize() * width() / textWidth));
+            fitted.setPixelSize(std::max(smallestReadable, natural_.pixelSize() * width() / textWidth));
         if (fitted != font())
             setFont(fitted);
     }

@@ -81,11 +81,15 @@ void LabelTest::narrowsItsFontForAWiderText_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<bool>("narrowed");
+    QTest::addColumn<bool>("fits");
 
-    QTest::newRow("a text that fits keeps the font") << QStringList{QStringLiteral("12:00")} << false;
-    QTest::newRow("a wider text narrows it") << QStringList{QStringLiteral("12:00:00 in the afternoon")} << true;
+    QTest::newRow("a text that fits keeps the font") << QStringList{QStringLiteral("12:00")} << false << true;
+    QTest::newRow("a wider text narrows it") << QStringList{QStringLiteral("12:00:00 PM")} << true << true;
     QTest::newRow("a text that fits again gets it back")
-        << QStringList{QStringLiteral("12:00:00 in the afternoon"), QStringLiteral("12:00")} << false;
+        << QStringList{QStringLiteral("12:00:00 PM"), QStringLiteral("12:00")} << false << true;
+    QTest::newRow("a far wider text stops at a readable size")
+        << QStringList{QStringLiteral("12:00:00 in the afternoon of a long winter's day, as the clock reads it")}
+        << true << false;
 }
 
 // The fit is taken as the label is drawn.
@@ -93,6 +97,7 @@ void LabelTest::narrowsItsFontForAWiderText()
 {
     QFETCH(QStringList, captions);
     QFETCH(bool, narrowed);
+    QFETCH(bool, fits);
     FakeServices fake;
     LabelForm form(fake.services, false);
     QLabel* label = form.face();
@@ -101,7 +106,10 @@ void LabelTest::narrowsItsFontForAWiderText()
         label->grab();
     }
     QCOMPARE(label->font().pixelSize() < 20, narrowed);
-    QVERIFY(textWidth(label) <= label->width());
+    if (fits)
+        QVERIFY(textWidth(label) <= label->width());
+    else
+        QCOMPARE(label->font().pixelSize(), 8);
     QCOMPARE(label->width(), 60);
 }
 
