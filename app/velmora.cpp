@@ -7,6 +7,7 @@
 #include "format/texts.h"
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
+#include "platform/endsignals.h"
 #include "platform/singleinstance.h"
 #include "platform/systemregionalformats.h"
 #include "platform/systemtimesource.h"
@@ -68,6 +69,12 @@ int run()
         // answer a close by hiding or by asking for this very end.
         QObject::connect(
             &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        // A request to end from outside ends the program as closing the clock does.
+        platform::EndSignals endSignals;
+        QObject::connect(&endSignals, &platform::EndSignals::received, &application, [] {
+            if (Form1)
+                Form1->close();
+        });
         // A start that ran because the clock already running did not answer
         // in time gives way once it does.
         QObject::connect(&instance, &platform::SingleInstance::handedOver, &application,
