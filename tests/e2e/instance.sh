@@ -20,10 +20,9 @@ require_tools gdbus xprop
 e2e_setup "$program"
 first=$APP_PID
 
-# start_another NAME: one more start on the same desktop; its process id in `pid_NAME`.
+# start_another NAME: one more start on the same desktop, its output in NAME.log; $! is its process id.
 start_another() {
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >"$E2E_TMP/$1.log" 2>&1 &
-    printf -v "pid_$1" '%s' "$!"
     E2E_PIDS+=("$!")
 }
 
@@ -56,32 +55,35 @@ check "the first start owns the application's name" wait_until 5 name_owned_by "
 
 kill -STOP "$first"
 start_another second
+second=$!
 check "a start while the first is stopped shows a clock of its own" \
-    wait_until 10 visible_windows "$pid_second"
+    wait_until 10 visible_windows "$second"
 sleep 2
-check "it runs on while the first stays stopped" process_running "$pid_second"
+check "it runs on while the first stays stopped" process_running "$second"
 kill -CONT "$first"
-one_clock_again() { process_gone "$pid_second" && only_clock_of "$first"; }
-check "within two seconds of waking the first, its clock is the only one" wait_until 2 one_clock_again ||
-    note "clocks: $(clock_count); second start's output: $(cat "$E2E_TMP/second.log")"
-check "the later start ended with status 0" exited_with "$pid_second" 0
+one_clock_again() { process_gone "$second" && only_clock_of "$first"; }
+check "within two seconds of waking the first, its clock is the only one" wait_until 2 one_clock_again
+one_clock_again || note "clocks: $(clock_count); the later start's output: $(cat "$E2E_TMP/second.log")"
+check "the later start ended with status 0" exited_with "$second" 0
 check "the first still owns the name" name_owned_by "$first"
 
 # --- The first is gone: the later start stays ---------------------------------
 
 kill -STOP "$first"
 start_another third
-check "another start while the first is stopped shows a clock" wait_until 10 visible_windows "$pid_third"
+third=$!
+check "another start while the first is stopped shows a clock" wait_until 10 visible_windows "$third"
 sleep 1
 kill -KILL "$first"
 { wait "$first"; } 2>/dev/null # quiet: the shell would report the kill
-check "once the first is gone, the later start owns the name" wait_until 3 name_owned_by "$pid_third"
-check "and its clock is the only one" wait_until 3 only_clock_of "$pid_third"
+check "once the first is gone, the later start owns the name" wait_until 3 name_owned_by "$third"
+check "and its clock is the only one" wait_until 3 only_clock_of "$third"
 sleep 2
-check "it stays" process_running "$pid_third"
+check "it stays" process_running "$third"
 
 start_another fourth
-check "a start after it hands over to it and ends with status 0" eventually 10 exited_with "$pid_fourth" 0
-check "which keeps the only clock" only_clock_of "$pid_third"
+fourth=$!
+check "a start after it hands over to it and ends with status 0" eventually 10 exited_with "$fourth" 0
+check "which keeps the only clock" only_clock_of "$third"
 
 finish
