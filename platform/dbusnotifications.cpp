@@ -60,10 +60,10 @@ DBusNotifications::~DBusNotifications()
         ending.exec(QEventLoop::ExcludeUserInputEvents);
         ending_ = nullptr;
     }
-    // QtDBus sends from a thread of its own, which the end of the program
-    // does not wait for: a withdrawal sent last would be lost with the
-    // process. A connection's messages leave in order, so once the bus
-    // answers a ping the withdrawals before it have gone out.
+    // QtDBus sends from a thread of its own, which the program's end stops
+    // without sending what it has not taken up yet: a withdrawal sent last
+    // could be lost on a busy machine. A connection's messages leave in
+    // order, so once the bus answers a ping the withdrawals have gone out.
     if (closeSent_ && bus_ && bus_->isConnected())
         bus_->call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
                                                   QStringLiteral("/org/freedesktop/DBus"),
