@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 
-#include <array>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -14,7 +13,7 @@ namespace {
 
 constexpr std::array<int, 3> endSignals{SIGTERM, SIGINT, SIGHUP};
 
-volatile std::sig_atomic_t writeEnd = -1;
+volatile sig_atomic_t writeEnd = -1;
 
 void onSignal(int signalNumber)
 {

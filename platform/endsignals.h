@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-#include <csignal>
+#include <array>
+
+#include <signal.h>
 
 class QSocketNotifier;
 
@@ -31,7 +33,7 @@ private:
 
     int readEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    struct sigaction previous_[3] = {};
+    std::array<struct sigaction, 3> previous_{};
 };
 
 } // namespace platform
