@@ -35,8 +35,8 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent)
     }
     readEnd_ = ends[0];
     writeEnd = ends[1];
-    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::readPending);
+    auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &EndSignals::readPending);
 
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -6,8 +6,6 @@
 
 #include <signal.h>
 
-class QSocketNotifier;
-
 namespace platform {
 
 // SIGTERM, SIGINT and SIGHUP as an event of the event loop, so that a
@@ -32,7 +30,6 @@ private:
     void readPending();
 
     int readEnd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
     std::array<struct sigaction, 3> previous_{};
 };
 
