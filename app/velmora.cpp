@@ -7,6 +7,7 @@
 #include "format/texts.h"
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
+#include "platform/endsignals.h"
 #include "platform/singleinstance.h"
 #include "platform/systemregionalformats.h"
 #include "platform/systemtimesource.h"
@@ -64,6 +65,21 @@ int run()
         platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
         const ui::Services services{time, regional, desktop, application, notifications, strings};
 
+        // Not quit(): it first asks every window to close, and the forms
+        // answer a close by hiding or by asking for this very end.
+        QObject::connect(
+            &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        // A request to end from outside ends the program as closing the clock does.
+        platform::EndSignals endSignals;
+        QObject::connect(&endSignals, &platform::EndSignals::received, &application, [] {
+            if (Form1)
+                Form1->close();
+        });
+        // A start that ran because the clock already running did not answer
+        // in time gives way once it does.
+        QObject::connect(&instance, &platform::SingleInstance::handedOver, &application,
+                         [&application] { application.terminate(); });
+
         bool second = false;
         WindowSet windows(services, [&] {
             second = instance.role(busPatience) == platform::SingleInstance::Role::Second;
@@ -79,12 +95,9 @@ int run()
             // first appearance need not wait for.
             QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
         });
-        if (second)
+        // Ended already while the clock came on screen: no loop to leave.
+        if (second || application.isTerminated())
             return 0;
-        // Not quit(): it first asks every window to close, and the forms
-        // answer a close by hiding or by asking for this very end.
-        QObject::connect(
-            &application, &ui::TApplication::terminated, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, Form1, [] { Form1->show(); });
         return QApplication::exec();
     } catch (const format::LayoutError& error) {

@@ -3,8 +3,12 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,6 +24,11 @@ const QString defaultAction = QStringLiteral("default");
 constexpr int capabilitiesTimeout = 3000;
 
 constexpr uchar criticalUrgency = 2;
+
+// How long the end waits for a server's numbers, and then for the
+// withdrawals to leave; a bus or server that takes longer is hung, and the
+// program ends anyway.
+constexpr int endPatience = 500;
 
 QDBusMessage methodCall(const QString& method)
 {
@@ -40,7 +49,27 @@ DBusNotifications::DBusNotifications(const QString& applicationName, const QStri
     bus_ = bus;
 }
 
-DBusNotifications::~DBusNotifications() = default;
+DBusNotifications::~DBusNotifications()
+{
+    // A notification withdrawn before the server numbered it is closed when
+    // the number comes: on screen by then, it would otherwise stay there.
+    if (awaitingNumbers()) {
+        QEventLoop ending;
+        ending_ = &ending;
+        QTimer::singleShot(endPatience, &ending, &QEventLoop::quit);
+        ending.exec(QEventLoop::ExcludeUserInputEvents);
+        ending_ = nullptr;
+    }
+    // QtDBus sends from a thread of its own, which the program's end stops
+    // without sending what it has not taken up yet: a withdrawal sent last
+    // could be lost on a busy machine. A connection's messages leave in
+    // order, so once the bus answers a ping the withdrawals have gone out.
+    if (closeSent_ && bus_ && bus_->isConnected())
+        bus_->call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                  QStringLiteral("/org/freedesktop/DBus"),
+                                                  QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+                   QDBus::Block, endPatience);
+}
 
 QDBusMessage DBusNotifications::notifyCall(const Notification& notification, bool serverPlaysSound) const
 {
@@ -143,26 +172,39 @@ void DBusNotifications::send(Id id, const Notification& notification, bool serve
     if (!serverPlaysSound && !notification.soundName.isEmpty())
         sound_.play(quint32(id), notification.soundName);
     auto* watcher = new QDBusPendingCallWatcher(call(notifyCall(notification, serverPlaysSound)), this);
+    posted->sent = true;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        const QDBusPendingReply<uint> reply = *call;
-        const auto entry = posted_.find(id);
-        if (entry == posted_.end())
-            return;
-        if (reply.isError()) {
-            const bool withdrawn = entry->withdrawn;
-            posted_.erase(entry);
-            if (!withdrawn)
-                emit closed(id);
-            return;
-        }
-        if (entry->withdrawn) {
-            posted_.erase(entry);
-            sendClose(reply.value());
-            return;
-        }
-        entry->serverId = reply.value();
+        onNotifyAnswered(id, *call);
+        if (ending_ && !awaitingNumbers())
+            ending_->quit();
     });
+}
+
+void DBusNotifications::onNotifyAnswered(Id id, const QDBusPendingReply<uint>& reply)
+{
+    const auto entry = posted_.find(id);
+    if (entry == posted_.end())
+        return;
+    if (reply.isError()) {
+        const bool withdrawn = entry->withdrawn;
+        posted_.erase(entry);
+        if (!withdrawn)
+            emit closed(id);
+        return;
+    }
+    if (entry->withdrawn) {
+        posted_.erase(entry);
+        sendClose(reply.value());
+        return;
+    }
+    entry->serverId = reply.value();
+}
+
+bool DBusNotifications::awaitingNumbers() const
+{
+    return std::any_of(posted_.cbegin(), posted_.cend(),
+                       [](const Posted& posted) { return posted.withdrawn && posted.sent; });
 }
 
 void DBusNotifications::withdraw(Id id)
@@ -185,7 +227,8 @@ void DBusNotifications::sendClose(uint serverId)
     QDBusMessage call = methodCall(QStringLiteral("CloseNotification"));
     call << serverId;
     call.setAutoStartService(false);
-    bus().send(call);
+    if (bus().send(call))
+        closeSent_ = true;
 }
 
 Notifications::Id DBusNotifications::idOf(uint serverId) const

@@ -4,6 +4,7 @@
 #include "platform/notifications.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingReply>
 #include <QHash>
 
 #include <optional>
@@ -12,6 +13,7 @@
 
 class QDBusMessage;
 class QDBusPendingCall;
+class QEventLoop;
 
 namespace platform {
 
@@ -47,6 +49,7 @@ private:
     struct Posted {
         uint serverId = 0; // 0 until the server has answered Notify
         bool withdrawn = false;
+        bool sent = false; // Notify has gone to the server
     };
 
     QDBusConnection& bus();
@@ -54,7 +57,10 @@ private:
     QDBusPendingCall call(const QDBusMessage& message, int timeout = -1);
     void askCapabilities();
     void send(Id id, const Notification& notification, bool serverPlaysSound);
+    void onNotifyAnswered(Id id, const QDBusPendingReply<uint>& reply);
     void sendClose(uint serverId);
+    // Withdrawn, but sent before and not yet numbered by the server.
+    bool awaitingNumbers() const;
     // The notification the server knows by `serverId`, or 0.
     Id idOf(uint serverId) const;
 
@@ -68,6 +74,8 @@ private:
     std::optional<bool> serverPlaysSound_;
     bool askingCapabilities_ = false;
     bool listening_ = false;
+    bool closeSent_ = false;
+    QEventLoop* ending_ = nullptr; // while the end waits for numbers
     Id lastId_ = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <dbus/dbus-shared.h>
@@ -16,6 +19,12 @@ namespace platform {
 namespace {
 
 const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
+
+// How long a start waits for the owner to answer Activate before it runs.
+constexpr int activateTimeout = 1000;
+// Between questions to an owner that failed to answer one; a stopped owner
+// holds a question until it wakes, so this only paces the failures.
+constexpr std::chrono::milliseconds askAgainAfter{500};
 
 // The freedesktop application interface, as desktop shells call it too.
 class ApplicationObject final : public QObject
@@ -36,49 +45,67 @@ signals:
     void activated();
 };
 
+QDBusMessage busCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral(DBUS_SERVICE_DBUS), QStringLiteral(DBUS_PATH_DBUS),
+                                          QStringLiteral(DBUS_INTERFACE_DBUS), method);
+}
+
 } // namespace
 
 struct SingleInstance::Probe {
     std::mutex mutex;
     std::condition_variable answered;
     std::optional<Role> role;
-    bool abandoned = false; // the program went on without an answer
+    bool ownerSilent = false; // another start owns the name and did not answer
+    bool abandoned = false;   // the program went on without an answer
+    SingleInstance* owner = nullptr;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
-    void answer(Role found)
+    void answer(Role found, bool silent = false)
     {
         {
             const std::lock_guard lock(mutex);
             role = found;
+            ownerSilent = silent;
+            // Once the program has gone on, the answer reaches it through its
+            // event loop; the object cannot go meanwhile, as it takes this lock.
+            if (abandoned && owner)
+                QMetaObject::invokeMethod(
+                    owner, [object = owner, found, silent] { object->answeredLate(found, silent); },
+                    Qt::QueuedConnection);
         }
         answered.notify_all();
     }
 };
 
 SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
-    : QObject(parent), probe_(std::make_shared<Probe>()),
+    : QObject(parent), probe_(std::make_shared<Probe>()), applicationId_(applicationId),
       objectPath_(QLatin1Char('/') + QString(applicationId).replace(QLatin1Char('.'), QLatin1Char('/')))
 {
+    probe_->owner = this;
     auto* object = new ApplicationObject(this);
+    object_ = object;
     connect(object, &ApplicationObject::activated, this, &SingleInstance::activationRequested);
 
     // Connecting blocks until the bus answers, however long that takes; the
     // thread is let go, so an unanswering bus never holds the program up.
-    std::thread([probe = probe_, object, id = applicationId, path = objectPath_] {
+    std::thread([probe = probe_, object = object_, id = applicationId, path = objectPath_] {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return probe->answer(Role::Alone);
         {
-            // Ready for callers before the name is ours; nothing once given up.
-            const std::lock_guard lock(probe->mutex);
-            if (probe->abandoned)
-                return;
+            // Ready for callers before the name is ours. Once the program has
+            // gone on without an answer, it asks for the name itself.
+            std::unique_lock lock(probe->mutex);
+            if (probe->abandoned) {
+                lock.unlock();
+                return probe->answer(Role::Alone, true);
+            }
             bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
         }
         const QDBusMessage owned =
-            bus.call(QDBusMessage::createMethodCall(QStringLiteral(DBUS_SERVICE_DBUS), QStringLiteral(DBUS_PATH_DBUS),
-                                                    QStringLiteral(DBUS_INTERFACE_DBUS), QStringLiteral("RequestName"))
-                     << id << uint(DBUS_NAME_FLAG_DO_NOT_QUEUE));
+            bus.call(busCall(QStringLiteral("RequestName")) << id << uint(DBUS_NAME_FLAG_DO_NOT_QUEUE));
         if (owned.type() == QDBusMessage::ReplyMessage &&
             owned.arguments().value(0).toUInt() == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER)
             return probe->answer(Role::First);
@@ -87,16 +114,19 @@ SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
             return probe->answer(Role::Alone);
         const QDBusMessage activated = bus.call(
             QDBusMessage::createMethodCall(id, path, applicationInterface, QStringLiteral("Activate")) << QVariantMap(),
-            QDBus::Block, 1000);
-        probe->answer(activated.type() == QDBusMessage::ReplyMessage ? Role::Second : Role::Alone);
+            QDBus::Block, activateTimeout);
+        if (activated.type() == QDBusMessage::ReplyMessage)
+            return probe->answer(Role::Second);
+        probe->answer(Role::Alone, true);
     }).detach();
 }
 
 SingleInstance::~SingleInstance()
 {
     const std::lock_guard lock(probe_->mutex);
+    probe_->owner = nullptr;
     probe_->abandoned = true;
-    if (probe_->role == Role::First)
+    if (probe_->role == Role::First || listening_ != Listening::No)
         QDBusConnection::sessionBus().unregisterObject(objectPath_);
 }
 
@@ -105,7 +135,115 @@ SingleInstance::Role SingleInstance::role(std::chrono::milliseconds patience)
     std::unique_lock lock(probe_->mutex);
     if (!probe_->answered.wait_until(lock, probe_->started + patience, [this] { return probe_->role.has_value(); }))
         probe_->abandoned = true;
-    return probe_->role.value_or(Role::Alone);
+    const Role found = probe_->role.value_or(Role::Alone);
+    const bool ownerSilent = probe_->role && probe_->ownerSilent;
+    lock.unlock();
+    if (ownerSilent)
+        keepListening();
+    return found;
+}
+
+void SingleInstance::answeredLate(Role found, bool ownerSilent)
+{
+    if (found == Role::Second)
+        handOver();
+    else if (ownerSilent)
+        keepListening();
+}
+
+// The bus is connected by now: the probe got past connecting.
+void SingleInstance::keepListening()
+{
+    if (listening_ != Listening::No)
+        return;
+    listening_ = Listening::Yes;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.registerObject(objectPath_, object_, QDBusConnection::ExportAllSlots);
+    bus.connect(QString(), QStringLiteral(DBUS_PATH_DBUS), QStringLiteral(DBUS_INTERFACE_DBUS),
+                QStringLiteral("NameOwnerChanged"), {applicationId_}, QString(), this,
+                SLOT(onOwnerChanged(QString, QString, QString)));
+    // In the queue behind the owner, this start gets the name from the bus
+    // the moment the owner lets it go, however it ends.
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(busCall(QStringLiteral("RequestName")) << applicationId_ << uint(0)), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<uint> queued = *call;
+        if (listening_ != Listening::Yes || queued.isError())
+            return;
+        if (queued.value() == DBUS_REQUEST_NAME_REPLY_IN_QUEUE)
+            pingOwner();
+        else
+            takeName();
+    });
+}
+
+// A ping waits in a stopped owner until it wakes, and fails at once when the
+// owner has gone.
+void SingleInstance::pingOwner()
+{
+    if (listening_ != Listening::Yes)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        applicationId_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ping), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        if (listening_ != Listening::Yes)
+            return;
+        // The name may have come to this very start meanwhile.
+        if (!call->isError() && call->reply().service() != QDBusConnection::sessionBus().baseService())
+            activateOwner();
+        else
+            QTimer::singleShot(askAgainAfter, this, &SingleInstance::pingOwner);
+    });
+}
+
+void SingleInstance::activateOwner()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(applicationId_, objectPath_, applicationInterface,
+                                                     QStringLiteral("Activate"))
+                      << QVariantMap()),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        if (listening_ != Listening::Yes)
+            return;
+        if (!call->isError())
+            return handOver();
+        // The owner went between the ping and this call, or stalled again;
+        // an owner that refuses the call is no clock to hand over to.
+        if (call->error().type() == QDBusError::NoReply)
+            QTimer::singleShot(askAgainAfter, this, &SingleInstance::pingOwner);
+    });
+}
+
+void SingleInstance::onOwnerChanged(const QString& name, const QString&, const QString& newOwner)
+{
+    if (listening_ == Listening::Yes && name == applicationId_ &&
+        newOwner == QDBusConnection::sessionBus().baseService())
+        takeName();
+}
+
+void SingleInstance::takeName()
+{
+    listening_ = Listening::Ended;
+    {
+        const std::lock_guard lock(probe_->mutex);
+        probe_->role = Role::First;
+    }
+    emit becameFirst();
+}
+
+void SingleInstance::handOver()
+{
+    if (listening_ != Listening::No)
+        QDBusConnection::sessionBus().unregisterObject(objectPath_);
+    listening_ = Listening::Ended;
+    emit handedOver();
 }
 
 } // namespace platform

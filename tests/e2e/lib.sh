@@ -293,6 +293,14 @@ choose_item() {
     open_menu_on "$1" && menu_keys 0 "${downs[@]}" Return
 }
 
+# start_one_minute WID: starts a one-minute countdown from the strip's menu.
+start_one_minute() {
+    open_menu_on "$1" || { note "no menu on the strip"; return 1; }
+    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
+    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
+    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
+}
+
 # region_of WID: the window's place on the screen as an ImageMagick WxH+X+Y geometry.
 region_of() {
     local x y w h

@@ -20,13 +20,6 @@ python=/usr/bin/python3
 require_tools dbus-daemon gdbus "$python"
 "$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
 
-start_one_minute() {
-    open_menu_on "$timer" || { note "no menu on the strip"; return 1; }
-    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
-    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
-    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
-}
-
 # GNOME Shell is a notification server of its own, so no stand-in can take its
 # name: there the Shell is watched on the bus taking the notification, sound
 # and all, and the screen is saved for a person to look at.
@@ -36,7 +29,7 @@ shell_is_the_server() {
     E2E_PIDS+=("$!")
     start_clock "$@"
     show_from_clock timer 2 "884 66 125 25"
-    check "one minute can be started from the strip's menu" start_one_minute
+    check "one minute can be started from the strip's menu" start_one_minute "$timer"
     shell_took_it() {
         grep -A12 'member=Notify' "$E2E_TMP/monitor.log" | grep -q 'string "時間です!!"' &&
             grep -q '^ *uint32 [1-9]' "$E2E_TMP/monitor.log"
@@ -76,7 +69,7 @@ show_from_clock timer 2 "884 66 125 25"
 
 # --- One minute, with the strip moved away and the clock active ------------
 
-check "one minute can be started from the strip's menu" start_one_minute
+check "one minute can be started from the strip's menu" start_one_minute "$timer"
 started=$(now_ms)
 
 drag_pointer $((884 + 125 / 2)) $((66 + 25 / 2)) 300 400
@@ -134,7 +127,7 @@ check "nothing is withdrawn yet" call_count_is CloseNotification 0
 
 # --- A new duration withdraws it --------------------------------------------
 
-check "a new minute can be started" start_one_minute
+check "a new minute can be started" start_one_minute "$timer"
 check "picking it closes the notification" wait_until 5 call_count_is CloseNotification 1
 closes_the_first() { [[ $(calls_of CloseNotification) =~ \[\<(uint32\ )?1\>\] ]]; }
 check "the one that was posted" closes_the_first

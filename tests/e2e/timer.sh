@@ -21,13 +21,7 @@ shot="$E2E_TMP/shot.png"
 
 # --- One minute, through the strip's menu and submenus ---------------------
 
-start_one_minute() {
-    open_menu_on "$timer" || { note "no menu on the strip"; return 1; }
-    menu_keys 2 Down Return || { note "the start item opened no submenu"; return 1; }
-    menu_keys 3 Return || { note "the first group opened no submenu"; return 1; }
-    menu_keys 0 Return || { note "the menus stayed open"; return 1; }
-}
-check "start, 1-10 min, 1 min can be chosen from the strip's menu" start_one_minute
+check "start, 1-10 min, 1 min can be chosen from the strip's menu" start_one_minute "$timer"
 
 check "the started timer counts down from second to second" keeps_changing
 check "the count is drawn in black" pixels_at_least "$dark" 50

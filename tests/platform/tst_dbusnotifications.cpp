@@ -7,6 +7,7 @@
 #include <QDBusServer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -137,6 +138,7 @@ private slots:
     void withdrawsWhatIsOnScreen();
     void aNewServerKnowsNothingOfTheOldOnes();
     void withdrawsOneTheServerHasNotAnsweredYet();
+    void theEndWaitsForTheNumberOfOneWithdrawn();
     void withdrawnBeforeTheCapabilitiesAreKnownItIsNeverSent();
     void anErrorReplyLosesItQuietly();
     void withoutABusNothingShows();
@@ -277,6 +279,21 @@ void DBusNotificationsTest::withdrawsOneTheServerHasNotAnsweredYet()
     QTRY_COMPARE(peer.standIn.callsOf("CloseNotification").size(), 1);
     QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{peer.standIn.nextId});
     QVERIFY(closed.isEmpty());
+}
+
+// The program ends just after the countdown's end withdrew its notification.
+void DBusNotificationsTest::theEndWaitsForTheNumberOfOneWithdrawn()
+{
+    Peer peer;
+    peer.standIn.notifyAnswer = StandInServer::Answer::Later;
+    const Notifications::Id id = peer.notifications->post(peer.alarm);
+    QTRY_COMPARE(peer.standIn.heldCalls.size(), 1);
+    peer.notifications->withdraw(id);
+    // The server answers while the end waits.
+    QTimer::singleShot(0, &peer.standIn, [&peer] { peer.standIn.answerHeld(); });
+    peer.notifications.reset();
+    QTRY_COMPARE(peer.standIn.callsOf("CloseNotification").size(), 1);
+    QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{peer.standIn.nextId});
 }
 
 void DBusNotificationsTest::withdrawnBeforeTheCapabilitiesAreKnownItIsNeverSent()
