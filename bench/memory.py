@@ -35,11 +35,11 @@ def options(argv):
     parser = argparse.ArgumentParser(prog="bench/memory.py", description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--rounds", type=int, default=2000, help="rounds of use (default: 2000)")
-    parser.add_argument("--pause", type=float, default=0.08,
-                        help="seconds a menu is given to come up before keys are typed (default: 0.08)")
+    parser.add_argument("--pause", type=float, default=0.05,
+                        help="seconds a menu is given to come up before keys are typed (default: 0.05)")
     args = parser.parse_args(argv)
-    if args.rounds < EVERY or args.pause <= 0:
-        parser.error(f"--rounds must be at least {EVERY}, --pause above 0")
+    if args.rounds < 3 * EVERY or args.pause <= 0:
+        parser.error(f"--rounds must be at least {3 * EVERY}, --pause above 0")
     args.velmora = (Path(args.build_dir) / "velmora").resolve()
     if not os.access(args.velmora, os.X_OK):
         parser.error(f"{args.velmora} is missing: build it first (cmake --build {args.build_dir})")
@@ -52,7 +52,7 @@ class Failure(Exception):
 
 def menu_on(place, pause, *keys):
     """xdotool's steps: a right-click at `place`, a pause for the menu, keys."""
-    return ["mousemove", str(place[0]), str(place[1]), "click", "3", "sleep", str(pause), "key", "--delay", "20",
+    return ["mousemove", str(place[0]), str(place[1]), "click", "3", "sleep", str(pause), "key", "--delay", "10",
             *keys, "sleep", str(pause)]
 
 
@@ -112,8 +112,11 @@ def measure(args):
 
 
 def report(readings):
-    first_half = readings[: len(readings) // 2 + 1]
-    second_half = readings[len(readings) // 2:]
+    # The first hundred rounds make the calendar's month and load the fonts
+    # of every window: growth is counted from there.
+    settled = readings[1:]
+    first_half = settled[: len(settled) // 2 + 1]
+    second_half = settled[len(settled) // 2:]
 
     def per_hundred(part):
         (r0, k0), (r1, k1) = part[0], part[-1]
@@ -121,7 +124,7 @@ def report(readings):
 
     print(f"growth: {per_hundred(first_half):.1f} KiB / 100 rounds in the first half, "
           f"{per_hundred(second_half):.1f} in the second; "
-          f"{readings[-1][1] - readings[0][1]} KiB in all over {readings[-1][0]} rounds")
+          f"{readings[-1][1] - readings[1][1]} KiB in all from round {EVERY} to {readings[-1][0]}")
 
 
 def main(argv):
