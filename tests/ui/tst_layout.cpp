@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/menu.h"
+#include "ui/qtvalues.h"
 #include "ui/timer.h"
 
 #include <QFont>
