@@ -2,7 +2,6 @@
 
 #include "app/windowset.h"
 #include "clock/Unit1.h"
-#include "format/fonts.h"
 #include "format/layouterror.h"
 #include "format/texts.h"
 #include "platform/dbusnotifications.h"
@@ -13,6 +12,7 @@
 #include "platform/systemtimesource.h"
 #include "platform/tooltiptimings.h"
 #include "ui/application.h"
+#include "ui/qtvalues.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,7 +51,7 @@ int run()
     // Asked first and answered while the windows are built.
     platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
     try {
-        format::installFontSubstitutes();
+        ui::installFontSubstitutes();
         platform::installToolTipTimings();
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));

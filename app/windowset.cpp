@@ -25,7 +25,10 @@ NamedWindow<Form>::~NamedWindow()
 WindowSet::WindowSet(const ui::Services& services, const std::function<void()>& clockMade)
     : clock_(Form1, services), clockMade_(clockMade), calendar_(Form2, services), timer_(Form3, services),
       stopwatch_(Form4, services), about_(Form5, services)
-{}
+{
+    // The clock commands the strip; the strip knows only the command.
+    Form3->setShowCommand(Form1->N2);
+}
 
 WindowSet::Step::Step(const std::function<void()>& run)
 {

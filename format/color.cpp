@@ -1,8 +1,5 @@
 #include "format/color.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include <array>
 #include <utility>
 
@@ -23,16 +20,6 @@ constexpr std::array namedColors{
 };
 
 } // namespace
-
-QColor toQColor(TColor color)
-{
-    if (color == clWindowText)
-        return QGuiApplication::palette().color(QPalette::WindowText);
-    if (color == clBtnFace)
-        return QGuiApplication::palette().color(QPalette::Button);
-    const auto rgb = std::uint32_t(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 std::optional<TColor> parseColor(const QString& text)
 {

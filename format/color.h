@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +20,6 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = TColor(0xFF000008);
 inline constexpr TColor clBtnFace = TColor(0xFF00000F);
 
-QColor toQColor(TColor color);
 // The colour a layout names (clRed); numbers ($0000FF) are read by the loader.
 std::optional<TColor> parseColor(const QString& text);
 

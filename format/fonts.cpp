@@ -1,23 +1,8 @@
 #include "format/fonts.h"
 
-#include "format/layouterror.h"
 #include "format/propertyvalue.h"
-#include "format/texts.h"
-
-#include <QFont>
 
 namespace format {
-
-QFont TFont::toQFont() const
-{
-    QFont font(name);
-    font.setPixelSize(height);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeOut);
-    return font;
-}
 
 bool TFont::apply(const LayoutProperty& property)
 {
@@ -41,22 +26,6 @@ bool TFont::apply(const LayoutProperty& property)
         return false;
     }
     return true;
-}
-
-void installFontSubstitutes()
-{
-    installFontSubstitutes(StringTable::fromResource(QStringLiteral(":/fonts.dfm")));
-}
-
-void installFontSubstitutes(const StringTable& table)
-{
-    for (const QString& entry : table.strings(QStringLiteral("Substitutes"))) {
-        const qsizetype equals = entry.indexOf(u'=');
-        if (equals <= 0 || equals == entry.size() - 1)
-            throw LayoutError(QStringLiteral("fonts.dfm"), 0, QStringLiteral("Substitutes"),
-                              QStringLiteral("'%1' is not 'layout name=installed font'").arg(entry));
-        QFont::insertSubstitution(entry.left(equals), entry.mid(equals + 1));
-    }
 }
 
 } // namespace format

@@ -3,7 +3,6 @@
 #include "format/color.h"
 #include "format/layout.h"
 
-#include <QFont>
 #include <QString>
 
 namespace format {
@@ -19,17 +18,8 @@ struct TFont {
     bool underline = false;
     bool strikeOut = false;
 
-    QFont toQFont() const;
     // Takes a Font.* property; false when the property is not a font's.
     bool apply(const LayoutProperty& property);
 };
-
-class StringTable;
-
-// Maps the font names the layouts use to the fonts installed here, from the
-// substitution table among the resources (or the one given). Throws
-// LayoutError for an entry that is not 'layout name=installed font'.
-void installFontSubstitutes();
-void installFontSubstitutes(const StringTable& table);
 
 } // namespace format

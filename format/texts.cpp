@@ -18,17 +18,6 @@ QByteArray readResource(const QString& path)
     return file.readAll();
 }
 
-const LayoutObject* findObject(const LayoutObject& object, const QString& name)
-{
-    if (object.name == name)
-        return &object;
-    for (const LayoutObject& child : object.children) {
-        if (const LayoutObject* found = findObject(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 StringTable StringTable::fromResource(const QString& path)
@@ -77,25 +66,6 @@ QStringList StringTable::strings(const QString& key) const
     } catch (const PropertyError& error) {
         throw LayoutError(name_, property.line, table_.name, error.message());
     }
-}
-
-QString layoutCaption(const QString& layoutName, const QString& componentName)
-{
-    const QString file = layoutName + QStringLiteral(".dfm");
-    const LayoutObject layout = parseLayout(file, readResource(QStringLiteral(":/") + file));
-    const LayoutObject* component = findObject(layout, componentName);
-    if (!component)
-        throw LayoutError(file, layout.line, componentName, QStringLiteral("no such component"));
-    for (const LayoutProperty& property : component->properties) {
-        if (property.name != u"Caption")
-            continue;
-        try {
-            return stringValue(property);
-        } catch (const PropertyError& error) {
-            throw LayoutError(file, property.line, componentName, error.message());
-        }
-    }
-    throw LayoutError(file, component->line, componentName, QStringLiteral("no caption"));
 }
 
 } // namespace format

@@ -27,9 +27,4 @@ private:
     LayoutObject table_;
 };
 
-// The caption that a window's layout gives one of its components, for
-// another window to quote without repeating it. Throws LayoutError when the
-// layout has no such component or it has no caption.
-QString layoutCaption(const QString& layoutName, const QString& componentName);
-
 } // namespace format

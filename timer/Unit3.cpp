@@ -1,6 +1,5 @@
 #include "timer/Unit3.h"
 
-#include "clock/Unit1.h"
 #include "format/texts.h"
 #include "ui/windowdrag.h"
 
@@ -95,11 +94,16 @@ void TForm3::Timer1Timer(TObject*)
     }
 }
 
-// The click runs the clock's command that shows the strip, so the
-// notification offers that command by its caption, read when it is needed.
+void TForm3::setShowCommand(TMenuItem* command)
+{
+    showCommand_ = command;
+}
+
+// The click runs the command that shows the strip, so the notification
+// offers that command by its caption.
 void TForm3::notifyTimesUp()
 {
-    const QString showTimer = format::layoutCaption(QStringLiteral("Unit1"), QStringLiteral("N2"));
+    const QString showTimer = showCommand_ ? showCommand_->caption() : QString();
     notification_ = services().notifications.post({timesUp_, duration_, showTimer, timesUpSound_});
 }
 
@@ -112,8 +116,8 @@ void TForm3::withdrawNotification()
 // Shows the strip exactly as the clock's menu command does.
 void TForm3::notificationClicked(platform::Notifications::Id id)
 {
-    if (id == notification_)
-        Form1->N2->click();
+    if (id == notification_ && showCommand_)
+        showCommand_->click();
 }
 
 // The user dismissed it: there is nothing left to withdraw.

@@ -7,6 +7,8 @@
 #include "ui/menu.h"
 #include "ui/timer.h"
 
+#include <QPointer>
+
 #include <array>
 
 // The countdown timer strip: 1 to 30 minutes, counted down in minutes and
@@ -39,6 +41,10 @@ public:
     void Close1Click(ui::TObject* Sender);
     void Label1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
 
+    // The command elsewhere that shows the strip as it should be shown;
+    // the end's notification offers it, under its caption.
+    void setShowCommand(ui::TMenuItem* command);
+
 private:
     void notifyTimesUp();
     void withdrawNotification();
@@ -55,6 +61,7 @@ private:
     QString duration_;
     // The end's notification while it may be on screen, else 0.
     platform::Notifications::Id notification_ = 0;
+    QPointer<ui::TMenuItem> showCommand_;
 };
 
 extern TForm3* Form3;

@@ -8,6 +8,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/layoutloader.h"
+#include "ui/qtvalues.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -305,9 +306,9 @@ void TForm::loaded()
     // not say; without a name of its own they read the caption.
     window_->setAccessibleName(accessibleName_);
     window_->setFixedSize(clientWidth_, clientHeight_);
-    window_->setFont(font_.toQFont());
+    window_->setFont(toQFont(font_));
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, format::toQColor(color_));
+    palette.setColor(QPalette::Window, toQColor(color_));
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
     setAlphaBlend(alphaBlend_);

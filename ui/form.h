@@ -75,7 +75,8 @@ public:
     // False when the form has no menu.
     bool popupFaceMenu();
 
-    // The component layer's own access to the window; units never use it.
+    // The component layer's access to the window, and start-up's, which
+    // waits for the clock to be drawn; the window units never use it.
     QWidget* window() const { return window_.get(); }
     void addControl(TControl* control);
 

@@ -2,6 +2,7 @@
 
 #include "format/propertyvalue.h"
 #include "ui/form.h"
+#include "ui/qtvalues.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -153,7 +154,7 @@ void TLabel::loaded()
     TControl::loaded();
     label()->setAlignment(horizontal_ | vertical_);
     applyLook();
-    label()->setNaturalFont(font_.toQFont());
+    label()->setNaturalFont(toQFont(font_));
     label()->setSizedToText(autoSize_ && align() == TAlign::None);
 }
 
@@ -161,8 +162,8 @@ void TLabel::applyLook()
 {
     QLabel* widget = label();
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, format::toQColor(font_.color));
-    palette.setColor(QPalette::Window, format::toQColor(color_));
+    palette.setColor(QPalette::WindowText, toQColor(font_.color));
+    palette.setColor(QPalette::Window, toQColor(color_));
     widget->setPalette(palette);
     widget->setAutoFillBackground(!transparent_);
 }

@@ -2,6 +2,7 @@
 
 #include "format/propertyvalue.h"
 #include "ui/form.h"
+#include "ui/qtvalues.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -54,10 +55,10 @@ void TMemo::loaded()
 {
     TControl::loaded();
     QTextEdit* widget = edit();
-    widget->setFont(font_.toQFont());
+    widget->setFont(toQFont(font_));
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, format::toQColor(color_));
-    palette.setColor(QPalette::Text, format::toQColor(font_.color));
+    palette.setColor(QPalette::Base, toQColor(color_));
+    palette.setColor(QPalette::Text, toQColor(font_.color));
     widget->setPalette(palette);
     widget->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
     // Lines stand at the font's character height, as the layouts were drawn

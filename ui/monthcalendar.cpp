@@ -4,6 +4,7 @@
 #include "platform/timesource.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/qtvalues.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -63,7 +64,7 @@ QCalendarWidget* TMonthCalendar::makeCalendar()
     }
     // The calendar gave its parts fonts of their own when it was made, and
     // its cells' text formats look no substitution up: name the stand-in.
-    QFont font = font_.toQFont();
+    QFont font = toQFont(font_);
     font.setFamily(QFont::substitute(font_.name));
     made->setFont(font);
     for (QWidget* part : made->findChildren<QWidget*>()) {

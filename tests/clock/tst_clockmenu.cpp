@@ -193,7 +193,7 @@ void ClockMenuTest::companionsAboveTheClockYieldWhileAnotherApplicationIsActive_
 {
     QTest::addColumn<bool>("clockRaisedLast");
     QTest::addColumn<bool>("timerKeptOnTop");
-    QTest::newRow("timer shown after the clock yields") << false << false;
+    QTest::newRow("timer shown after the clock yields, the calendar hidden since does not") << false << false;
     QTest::newRow("clock raised after the timer: nothing yields") << true << true;
 }
 
@@ -202,13 +202,15 @@ void ClockMenuTest::companionsAboveTheClockYieldWhileAnotherApplicationIsActive(
     QFETCH(bool, clockRaisedLast);
     QFETCH(bool, timerKeptOnTop);
     Program program;
+    program.run(QStringLiteral("N1"));
+    Form2->close();
     program.run(QStringLiteral("N2"));
     if (clockRaisedLast)
         Form1->show();
     program.fake.application.setActive(false);
     QVERIFY(Form1->keptOnTop());
     QCOMPARE(Form3->keptOnTop(), timerKeptOnTop);
-    QVERIFY(Form2->keptOnTop()); // hidden: nothing to yield
+    QVERIFY(Form2->keptOnTop()); // raised above the clock, then hidden: nothing to yield
     program.fake.application.setActive(true);
     QVERIFY(Form3->keptOnTop());
 }

@@ -3,9 +3,9 @@
 #include "about/Unit5.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
-#include "format/fonts.h"
 #include "stopwatch/Unit4.h"
 #include "timer/Unit3.h"
+#include "ui/qtvalues.h"
 
 #include <QAction>
 #include <QTest>
@@ -13,7 +13,7 @@
 Program::Program(const Options& options)
 {
     // The layouts name fonts by the names they were drawn with.
-    format::installFontSubstitutes();
+    ui::installFontSubstitutes();
     fake.desktop.screens = options.screens;
     // As start-up does: the clock shows before the other windows are made.
     windows.emplace(fake.services, [this, &options] {

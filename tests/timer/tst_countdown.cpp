@@ -255,19 +255,18 @@ void CountdownTest::notifiesTheEnd()
 
 void CountdownTest::theNotificationSaysWhatEnded()
 {
-    FakeServices fake;
-    TForm3 form(fake.services);
+    Program program({.clockShown = false});
     for (const char* name : {"N31", "N30u1"}) {
-        TMenuItem* item = form.findChild<TMenuItem*>(QLatin1String(name));
+        TMenuItem* item = Form3->findChild<TMenuItem*>(QLatin1String(name));
         item->action()->trigger();
-        fake.time.advance(milliseconds(form.RemainingSeconds * 1000));
-        const Notification& notification = fake.notifications.posted.last().notification;
+        program.fake.time.advance(milliseconds(Form3->RemainingSeconds * 1000));
+        const Notification& notification = program.fake.notifications.posted.last().notification;
         QCOMPARE(notification.summary, QStringLiteral("時間です!!"));
         QCOMPARE(notification.body, item->caption());
         QCOMPARE(notification.actionLabel, QStringLiteral("タイマー表示"));
         QCOMPARE(notification.soundName, QStringLiteral("alarm-clock-elapsed"));
     }
-    QCOMPARE(fake.notifications.posted.last().notification.body, QStringLiteral("30分"));
+    QCOMPARE(program.fake.notifications.posted.last().notification.body, QStringLiteral("30分"));
 }
 
 void CountdownTest::aClickShowsTheStripBelowTheClock()

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/menu.h"
+#include "ui/qtvalues.h"
 #include "ui/timer.h"
 
 #include <QFont>
@@ -50,8 +51,6 @@ private slots:
     void buildsEverythingDeclared();
     void refusesWhatItDoesNotKnow_data();
     void refusesWhatItDoesNotKnow();
-    void quotesAnotherLayoutsCaption_data();
-    void quotesAnotherLayoutsCaption();
     void substitutesFontsOnlyWhenWellFormed_data();
     void substitutesFontsOnlyWhenWellFormed();
 };
@@ -163,41 +162,6 @@ void LayoutTest::refusesWhatItDoesNotKnow()
         QFAIL("the layout was accepted");
     } catch (const LayoutError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
-    }
-}
-
-void LayoutTest::quotesAnotherLayoutsCaption_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("component");
-    QTest::addColumn<QString>("result"); // the caption, or the error
-
-    QTest::newRow("a menu item") << "Unit1"
-                                 << "N2"
-                                 << "タイマー表示";
-    QTest::newRow("an item deep in submenus") << "Unit3"
-                                              << "N30u1"
-                                              << "30分";
-    QTest::newRow("a component without a caption") << "Unit1"
-                                                   << "Timer1"
-                                                   << "Unit1.dfm:42: Timer1: no caption";
-    QTest::newRow("no such component") << "Unit1"
-                                       << "N99"
-                                       << "Unit1.dfm:1: N99: no such component";
-    QTest::newRow("no such layout") << "Unit9"
-                                    << "N2"
-                                    << "Unit9.dfm:0: cannot read the resource";
-}
-
-void LayoutTest::quotesAnotherLayoutsCaption()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, component);
-    QFETCH(QString, result);
-    try {
-        QCOMPARE(layoutCaption(layout, component), result);
-    } catch (const LayoutError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), result);
     }
 }
 

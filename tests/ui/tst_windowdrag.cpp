@@ -5,14 +5,17 @@
 #include "ui/label.h"
 #include "ui/windowdrag.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 using namespace ui;
 
 namespace {
 
-// A strip whose face counts clicks and drags the window.
+// A strip whose face counts clicks, drags the window and has a menu.
 class DragForm final : public TForm
 {
 public:
@@ -24,7 +27,9 @@ public:
                      "object Form9: TForm9\n  Left = 300\n  Top = 200\n  ClientWidth = 125\n  ClientHeight = 25\n"
                      "  BorderStyle = bsNone\n"
                      "  object Label1: TLabel\n    Align = alClient\n    OnClick = Label1Click\n"
-                     "    OnMouseMove = Label1MouseMove\n  end\nend\n");
+                     "    OnMouseMove = Label1MouseMove\n    PopupMenu = PopupMenu1\n  end\n"
+                     "  object PopupMenu1: TPopupMenu\n    object N1: TMenuItem\n      Caption = 'Close'\n    end\n"
+                     "  end\nend\n");
     }
 
     void Label1Click(TObject*) { ++clicks; }
@@ -45,6 +50,8 @@ class WindowDragTest : public QObject
 private slots:
     void clickOrDrag_data();
     void clickOrDrag();
+    void rightClickOpensTheMenuUnlessDragging_data();
+    void rightClickOpensTheMenuUnlessDragging();
     void moveWithoutButtonDoesNothing();
 };
 
@@ -60,6 +67,8 @@ void WindowDragTest::clickOrDrag_data()
         << Qt::LeftButton << QList<QPoint>{} << QPoint(0, 0) << 1 << 0;
     QTest::newRow("a tremble within the drag distance is still a click")
         << Qt::LeftButton << QList<QPoint>{{1, 1}, {2, 0}} << QPoint(0, 0) << 1 << 0;
+    QTest::newRow("a press released just outside the control is not a click")
+        << Qt::LeftButton << QList<QPoint>{{0, 6}} << QPoint(0, 0) << 0 << 0;
     QTest::newRow("a drag follows the pointer and is not a click")
         << Qt::LeftButton << QList<QPoint>{{30, 5}, {-120, 40}, {-100, 60}} << QPoint(-100, 60) << 0 << 1;
     QTest::newRow("the right button never drags")
@@ -80,7 +89,7 @@ void WindowDragTest::clickOrDrag()
     const QPoint start = position(&form);
     auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
     Pointer pointer(face);
-    const QPoint grip(40, 12);
+    const QPoint grip(40, 20); // near the lower edge, within the drag distance of it
     pointer.press(grip, button);
     for (const QPoint step : path)
         pointer.moveTo(start + grip + step);
@@ -89,6 +98,39 @@ void WindowDragTest::clickOrDrag()
     QCOMPARE(form.clicks, clicks);
     QCOMPARE(form.drags, drags);
     QVERIFY(!WindowDrag::of(form).active());
+}
+
+void WindowDragTest::rightClickOpensTheMenuUnlessDragging_data()
+{
+    QTest::addColumn<bool>("dragging");
+    QTest::addColumn<bool>("menuShown");
+
+    QTest::newRow("a right click on a still strip opens its menu") << false << true;
+    QTest::newRow("a right click during a drag is swallowed") << true << false;
+}
+
+void WindowDragTest::rightClickOpensTheMenuUnlessDragging()
+{
+    QFETCH(bool, dragging);
+    QFETCH(bool, menuShown);
+    FakeServices fake;
+    DragForm form(fake.services);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
+    Pointer pointer(face);
+    const QPoint grip(40, 12);
+    if (dragging) {
+        pointer.press(grip);
+        pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
+        QVERIFY(WindowDrag::of(form).active());
+    }
+    // What the desktop sends for a right click.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grip, face->mapToGlobal(grip));
+    QApplication::sendEvent(face, &rightClick);
+    QCOMPARE(form.window()->findChild<QMenu*>()->isVisible(), menuShown);
+    if (dragging)
+        pointer.release();
 }
 
 void WindowDragTest::moveWithoutButtonDoesNothing()
