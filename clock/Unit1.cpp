@@ -91,20 +91,20 @@ void TForm1::place(TForm* companion, Offset offset) const
 
 void TForm1::showCalendar()
 {
-    place(Form2, {77, -3});
+    place(Form2, shownAt.calendar);
     Form2->MonthCalendar1->setDate(services().time.localNow().date());
     Form2->show();
 }
 
 void TForm1::showTimer()
 {
-    place(Form3, {29, 0});
+    place(Form3, shownAt.timer);
     Form3->show();
 }
 
 void TForm1::showStopwatch()
 {
-    place(Form4, {50, 0});
+    place(Form4, shownAt.stopwatch);
     Form4->show();
 }
 
@@ -160,7 +160,7 @@ void TForm1::FollowClockFace()
 {
     if (MoveTogether != 1)
         return;
-    place(Form2, {75, -3});
-    place(Form3, {25, 0});
-    place(Form4, {50, 0});
+    place(Form2, followingAt.calendar);
+    place(Form3, followingAt.timer);
+    place(Form4, followingAt.stopwatch);
 }

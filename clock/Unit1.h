@@ -55,6 +55,18 @@ private:
         int top;
         int left;
     };
+    struct CompanionOffsets {
+        Offset calendar;
+        Offset timer;
+        Offset stopwatch;
+    };
+    // Where the companions stand from the clock's top-left corner: when the
+    // clock's menu shows them, and when they follow the clock's drag. The
+    // calendar and the timer follow a few pixels higher than they are shown,
+    // as they always have, so users who drag with their strips find them
+    // where they are used to.
+    static constexpr CompanionOffsets shownAt{{77, -3}, {29, 0}, {50, 0}};
+    static constexpr CompanionOffsets followingAt{{75, -3}, {25, 0}, {50, 0}};
     void place(ui::TForm* companion, Offset offset) const;
     void showCalendar();
     void showTimer();
