@@ -13,7 +13,6 @@ program fails, and with 125 when the desktop does not come up.
 import argparse
 import os
 import select
-import signal
 import socket
 import statistics
 import struct
@@ -23,8 +22,8 @@ import tempfile
 import time
 from pathlib import Path
 
-SOURCE = Path(__file__).resolve().parent.parent
-ON_DESK = "VELMORA_BENCH_ON_DESK"
+from ondesk import run_on_own_desk
+
 
 # velmora / bare label, at most.
 STARTUP_TARGET = 1.15
@@ -363,12 +362,7 @@ def report(args, starts, idles):
 
 def main(argv):
     args = options(argv)
-    if os.environ.get(ON_DESK) != "1":
-        # On a private openbox desktop of its own, which goes when the run ends.
-        os.environ[ON_DESK] = "1"
-        desk = SOURCE / "tools" / "desk"
-        os.execv(desk, [str(desk), "openbox", "--", sys.executable, str(Path(__file__).resolve()), *argv])
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    run_on_own_desk(__file__, argv)
     try:
         starts, idles = measure(args)
     except Failure as failure:

@@ -13,14 +13,13 @@ with 125 when the desktop does not come up.
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-SOURCE = Path(__file__).resolve().parent.parent
-ON_DESK = "VELMORA_BENCH_ON_DESK"
+from ondesk import run_on_own_desk
+
 EVERY = 100
 
 # The windows' middles where the program places them on openbox's 1024x768
@@ -129,12 +128,7 @@ def report(readings):
 
 def main(argv):
     args = options(argv)
-    if os.environ.get(ON_DESK) != "1":
-        # On a private openbox desktop of its own, which goes when the run ends.
-        os.environ[ON_DESK] = "1"
-        desk = SOURCE / "tools" / "desk"
-        os.execv(desk, [str(desk), "openbox", "--", sys.executable, str(Path(__file__).resolve()), *argv])
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    run_on_own_desk(__file__, argv)
     try:
         report(measure(args))
     except (Failure, subprocess.CalledProcessError) as failure:

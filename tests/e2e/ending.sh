@@ -15,17 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
 program=${1:?usage: $0 PATH-TO-VELMORA}
-python=/usr/bin/python3
-require_tools dbus-daemon dbus-monitor gdbus "$python"
-
-# exited_with PID STATUS: the process has ended with that status.
-exited_with() {
-    local status
-    process_gone "$1" || return 1
-    wait "$1"
-    status=$?
-    [[ $status == "$2" ]] || { note "exit status $status"; return 1; }
-}
+require_tools dbus-daemon dbus-monitor gdbus /usr/bin/python3
 
 start_desktop
 
@@ -42,24 +32,11 @@ done
 # GNOME Shell is a notification server of its own, so no stand-in can take
 # its name: there the Shell is watched on the bus taking the calls.
 if [[ $E2E_DESKTOP == gnome ]]; then
-    dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='method_return'" \
-        >"$E2E_TMP/monitor.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    notified() {
-        grep -A12 'member=Notify' "$E2E_TMP/monitor.log" | grep -q 'string "時間です!!"' &&
-            grep -q '^ *uint32 [1-9]' "$E2E_TMP/monitor.log"
-    }
+    watch_notification_calls
+    notified() { shell_notified; }
     withdrawn() { grep -A1 'member=CloseNotification' "$E2E_TMP/monitor.log" | grep -q 'uint32 [1-9]'; }
 else
-    "$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
-    "$python" -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
-        >"$E2E_TMP/server.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    server() {
-        gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
-            --method "org.freedesktop.DBus.Mock.$1" "${@:2}"
-    }
-    wait_until 10 server GetCalls || bail "the stand-in notification server starts"
+    start_stand_in_server
     call_count() { server GetMethodCalls "$1" | grep -o 'uint64 [0-9]*' | wc -l; }
     notified() { [[ $(call_count Notify) -eq 1 ]]; }
     # The stand-in numbers its first notification 1.

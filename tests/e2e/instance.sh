@@ -35,14 +35,6 @@ only_clock_of() {
     [[ $(grep -c . <<<"$windows") -eq 1 ]] && [[ $(window_property "$windows" _NET_WM_PID) == "$1" ]]
 }
 clock_count() { clock_windows | grep -c .; }
-# exited_with PID STATUS: the process has ended with that status.
-exited_with() {
-    local status
-    process_gone "$1" || return 1
-    wait "$1"
-    status=$?
-    [[ $status == "$2" ]] || { note "exit status $status"; return 1; }
-}
 name_owner_pid() {
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
         --method org.freedesktop.DBus.GetConnectionUnixProcessID "$app_id" | sed -E 's/^\(uint32 ([0-9]+),\)$/\1/'

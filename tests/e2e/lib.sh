@@ -168,6 +168,46 @@ program_log() { sed 's/^/#   /' "$E2E_TMP/program.log"; }
 # wait_for_exit PID SECONDS: succeeds once the process has ended.
 wait_for_exit() { wait_until "$2" process_gone "$1"; }
 
+# exited_with PID STATUS: the process, a child of this shell, has ended with that status.
+exited_with() {
+    local status
+    process_gone "$1" || return 1
+    wait "$1"
+    status=$?
+    [[ $status == "$2" ]] || { note "exit status $status"; return 1; }
+}
+
+# --- Notifications ---------------------------------------------------------------
+
+# watch_notification_calls: records the desk bus's notification calls and
+# their answers in $E2E_TMP/monitor.log (where GNOME Shell is the server, and
+# no stand-in can take its name).
+watch_notification_calls() {
+    dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='method_return'" \
+        >"$E2E_TMP/monitor.log" 2>&1 &
+    E2E_PIDS+=("$!")
+}
+# shell_notified: the monitored server took the countdown's notification and numbered it.
+shell_notified() {
+    grep -A12 'member=Notify' "$E2E_TMP/monitor.log" | grep -q 'string "時間です!!"' &&
+        grep -q '^ *uint32 [1-9]' "$E2E_TMP/monitor.log"
+}
+
+# start_stand_in_server: a stand-in notification server (python3-dbusmock)
+# that records the calls it gets, without the sound capability.
+start_stand_in_server() {
+    /usr/bin/python3 -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
+    /usr/bin/python3 -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
+        >"$E2E_TMP/server.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 10 server GetCalls || bail "the stand-in notification server starts"
+}
+# server METHOD ARGS...: calls the stand-in server's mock interface.
+server() {
+    gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
+        --method "org.freedesktop.DBus.Mock.$1" "${@:2}"
+}
+
 # --- Windows ---------------------------------------------------------------
 
 screen_size() { xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2; exit }'; }

@@ -16,25 +16,17 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 
-python=/usr/bin/python3
-require_tools dbus-daemon gdbus "$python"
-"$python" -c 'import dbusmock' 2>/dev/null || bail "python3-dbusmock is installed"
+require_tools dbus-daemon dbus-monitor gdbus /usr/bin/python3
 
 # GNOME Shell is a notification server of its own, so no stand-in can take its
 # name: there the Shell is watched on the bus taking the notification, sound
 # and all, and the screen is saved for a person to look at.
 shell_is_the_server() {
-    dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='method_return'" \
-        >"$E2E_TMP/monitor.log" 2>&1 &
-    E2E_PIDS+=("$!")
+    watch_notification_calls
     start_clock "$@"
     show_from_clock timer 2 "884 66 125 25"
     check "one minute can be started from the strip's menu" start_one_minute "$timer"
-    shell_took_it() {
-        grep -A12 'member=Notify' "$E2E_TMP/monitor.log" | grep -q 'string "時間です!!"' &&
-            grep -q '^ *uint32 [1-9]' "$E2E_TMP/monitor.log"
-    }
-    check "the Shell takes the notification at the end of the minute" wait_until 75 shell_took_it
+    check "the Shell takes the notification at the end of the minute" wait_until 75 shell_notified
     check "with the alarm sound, which the Shell plays" grep -q 'string "sound-name"' "$E2E_TMP/monitor.log"
     check "once" test "$(grep 'destination=org.freedesktop.Notifications' "$E2E_TMP/monitor.log" | grep -c 'member=Notify')" -eq 1
     sleep 1
@@ -46,16 +38,7 @@ shell_is_the_server() {
 start_desktop
 [[ $E2E_DESKTOP == gnome ]] && shell_is_the_server "$@"
 
-"$python" -m dbusmock --template notification_daemon --parameters '{"capabilities": "actions body"}' \
-    >"$E2E_TMP/server.log" 2>&1 &
-E2E_PIDS+=("$!")
-
-# server METHOD ARGS...: calls the stand-in server's mock interface.
-server() {
-    gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
-        --method "org.freedesktop.DBus.Mock.$1" "${@:2}"
-}
-wait_until 10 server GetCalls || bail "the stand-in notification server starts"
+start_stand_in_server
 
 # The calls of one method the server received, as gdbus prints them.
 calls_of() { server GetMethodCalls "$1"; }
