@@ -8,15 +8,11 @@
 // The about window: version, usage and the author's site.
 class TForm5 : public ui::TForm
 {
+    Q_OBJECT
 public:
     explicit TForm5(const ui::Services& services);
 
-    ui::TImage* Image1 = nullptr;
-    ui::TLabel* Label1 = nullptr;
-    ui::TLabel* Label2 = nullptr;
-    ui::TMemo* Memo1 = nullptr;
-    ui::TButton* Button1 = nullptr;
-
+public slots:
     void Image1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void Label1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void Label2Click(ui::TObject* Sender);

@@ -84,7 +84,7 @@ int run()
         WindowSet windows(services, [&] {
             second = instance.role(busPatience) == platform::SingleInstance::Role::Second;
             if (second)
-                return;
+                return false;
             // The clock is on screen and drawn before the other windows are
             // made: making them meanwhile would slow the X server and window
             // manager that put it there. Input waits for the event loop,
@@ -94,6 +94,7 @@ int run()
             // Reading the icon wakes Qt's image plugins, which the clock's
             // first appearance need not wait for.
             QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
+            return true;
         });
         // Ended already while the clock came on screen: no loop to leave.
         if (second || application.isTerminated())

@@ -9,33 +9,40 @@
 namespace app {
 
 template <class Form>
-NamedWindow<Form>::NamedWindow(Form*& reference, const ui::Services& services)
-    : form_(std::make_unique<Form>(services)), reference_(reference)
+void NamedWindow<Form>::make(const ui::Services& services)
 {
+    form_ = std::make_unique<Form>(services);
     reference_ = form_.get();
 }
 
 template <class Form>
-NamedWindow<Form>::~NamedWindow()
+void NamedWindow<Form>::release()
 {
     form_.reset();
     reference_ = nullptr;
 }
 
-WindowSet::WindowSet(const ui::Services& services, const std::function<void()>& clockMade)
-    : clock_(Form1, services), clockMade_(clockMade), calendar_(Form2, services), timer_(Form3, services),
-      stopwatch_(Form4, services), about_(Form5, services)
+WindowSet::WindowSet(const ui::Services& services, const std::function<bool()>& clockMade)
+    : clock_(Form1), calendar_(Form2), timer_(Form3), stopwatch_(Form4), about_(Form5)
 {
+    clock_.make(services);
+    if (clockMade && !clockMade())
+        return;
+    calendar_.make(services);
+    timer_.make(services);
+    stopwatch_.make(services);
+    about_.make(services);
     // The clock commands the strip; the strip knows only the command.
-    Form3->setShowCommand(Form1->N2);
+    Form3->setShowCommand(Form1->component<ui::TMenuItem>("N2"));
 }
 
-WindowSet::Step::Step(const std::function<void()>& run)
+WindowSet::~WindowSet()
 {
-    if (run)
-        run();
+    about_.release();
+    stopwatch_.release();
+    timer_.release();
+    calendar_.release();
+    clock_.release();
 }
-
-WindowSet::~WindowSet() = default;
 
 } // namespace app

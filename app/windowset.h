@@ -18,39 +18,37 @@ template <class Form>
 class NamedWindow
 {
 public:
-    NamedWindow(Form*& reference, const ui::Services& services);
-    ~NamedWindow();
+    explicit NamedWindow(Form*& reference) : reference_(reference) {}
+    ~NamedWindow() { release(); }
 
     NamedWindow(const NamedWindow&) = delete;
     NamedWindow& operator=(const NamedWindow&) = delete;
+
+    void make(const ui::Services& services);
+    void release();
 
 private:
     std::unique_ptr<Form> form_;
     Form*& reference_;
 };
 
-// The program's five windows, created in order (the clock first, so it is
-// the main window) and released in reverse. While the set lives, the global
-// references Form1 … Form5 name its windows.
+// The program's five windows, made one after another (the clock first, so
+// it is the main window) and released in reverse. While the set lives, the
+// global references Form1 … Form5 name its windows.
 class WindowSet
 {
 public:
-    // `clockMade` runs between the clock and the others: start-up shows the
-    // clock there, so it appears without waiting for the rest.
-    explicit WindowSet(const ui::Services& services, const std::function<void()>& clockMade = {});
+    // `clockMade` runs once the clock exists and says whether to go on:
+    // start-up shows the clock there, so it appears without waiting for the
+    // rest, and a start that gives way to a running clock stops there.
+    explicit WindowSet(const ui::Services& services, const std::function<bool()>& clockMade = {});
     ~WindowSet();
 
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
 private:
-    // Runs a step of start-up in its place among the windows.
-    struct Step {
-        explicit Step(const std::function<void()>& run);
-    };
-
     NamedWindow<TForm1> clock_;
-    Step clockMade_;
     NamedWindow<TForm2> calendar_;
     NamedWindow<TForm3> timer_;
     NamedWindow<TForm4> stopwatch_;

@@ -8,13 +8,11 @@
 // The month calendar below the clock, under a strip that drags it.
 class TForm2 : public ui::TForm
 {
+    Q_OBJECT
 public:
     explicit TForm2(const ui::Services& services);
 
-    ui::TMonthCalendar* MonthCalendar1 = nullptr;
-    ui::TImage* Image1 = nullptr;
-    ui::TPopupMenu* PopupMenu1 = nullptr;
-
+public slots:
     void Image1Click(ui::TObject* Sender);
     void Image1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void MonthCalendar1DblClick(ui::TObject* Sender);

@@ -13,26 +13,15 @@
 // way to every other window.
 class TForm1 : public ui::TForm
 {
+    Q_OBJECT
 public:
     explicit TForm1(const ui::Services& services);
-
-    ui::TImage* Image1 = nullptr;
-    ui::TLabel* Label1 = nullptr;
-    ui::TTimer* Timer1 = nullptr;
-    ui::TPopupMenu* PopupMenu1 = nullptr;
-    ui::TMenuItem* N1 = nullptr;
-    ui::TMenuItem* N2 = nullptr;
-    ui::TMenuItem* N5 = nullptr;
-    ui::TMenuItem* N6 = nullptr;
-    ui::TMenuItem* N3 = nullptr;
-    ui::TMenuItem* N7 = nullptr;
-    ui::TMenuItem* N4 = nullptr;
-    ui::TMenuItem* Exit1 = nullptr;
 
     // Whether the companions follow the clock after it is dragged; agrees
     // with the check mark of N7.
     int MoveTogether = 0;
 
+public slots:
     void FormCreate(ui::TObject* Sender);
     void Timer1Timer(ui::TObject* Sender);
     void Label1DblClick(ui::TObject* Sender);
@@ -46,6 +35,7 @@ public:
     void N4Click(ui::TObject* Sender);
     void Exit1Click(ui::TObject* Sender);
 
+public:
     // Places the companions below the clock after a drag of its face, shown
     // or hidden, when move-together is on.
     void FollowClockFace();

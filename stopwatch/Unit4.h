@@ -10,14 +10,9 @@
 // a second, with pause, resume and reset.
 class TForm4 : public ui::TForm
 {
+    Q_OBJECT
 public:
     explicit TForm4(const ui::Services& services);
-
-    ui::TImage* Image1 = nullptr;
-    ui::TLabel* Label2 = nullptr;
-    ui::TTimer* Timer1 = nullptr;
-    ui::TPopupMenu* PopupMenu1 = nullptr;
-    ui::TMenuItem* N2 = nullptr;
 
     // Measured on the uptime clock, which neither jumps with the wall clock
     // nor stops during suspend.
@@ -25,6 +20,7 @@ public:
     platform::Milliseconds CarriedTime{0}; // carried over from earlier segments
     platform::Milliseconds ElapsedTime{0}; // the latest reading: a tick's, or a pause's
 
+public slots:
     void N1Click(ui::TObject* Sender);
     void Timer1Timer(ui::TObject* Sender);
     void N2Click(ui::TObject* Sender);

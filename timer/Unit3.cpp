@@ -33,29 +33,11 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     timesUp_ = services.strings.string(QStringLiteral("TimesUp"));
     timesUpSound_ = services.strings.string(QStringLiteral("TimesUpSound"));
 
-    field(QStringLiteral("Image1"), Image1);
-    field(QStringLiteral("Label1"), Label1);
-    field(QStringLiteral("Label2"), Label2);
-    field(QStringLiteral("Timer1"), Timer1);
-    field(QStringLiteral("PopupMenu1"), PopupMenu1);
-    field(QStringLiteral("N2"), N2);
-    for (std::size_t index = 0; index < durationItemNames.size(); ++index) {
-        const QString name = QString::fromLatin1(durationItemNames[index]);
-        const int minutes = int(index) + 1;
-        field(name, durationItems_[index]);
-        publish(name + QStringLiteral("Click"), [this, minutes](TObject*) { pickDuration(minutes); });
-    }
-    publish(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
-    publish(QStringLiteral("N2Click"), &TForm3::N2Click);
-    publish(QStringLiteral("N3Click"), &TForm3::N3Click);
-    publish(QStringLiteral("Label2DblClick"), &TForm3::Label2DblClick);
-    publish(QStringLiteral("Close1Click"), &TForm3::Close1Click);
-    publish(QStringLiteral("Label1MouseMove"), &TForm3::Label1MouseMove);
     load(QStringLiteral("Unit3"));
 
     // A reset brings back the strip as the layout first draws it.
-    idleTitle_ = Label2->caption();
-    idleCount_ = Label1->caption();
+    idleTitle_ = component<TLabel>("Label2")->caption();
+    idleCount_ = component<TLabel>("Label1")->caption();
 
     connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
     connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
@@ -67,29 +49,44 @@ TForm3::~TForm3()
     withdrawNotification();
 }
 
+// The duration items' handlers are all alike, one for each item: its name
+// followed by "Click".
+std::optional<PublishedHandler> TForm3::handler(const QString& name)
+{
+    for (std::size_t index = 0; index < durationItemNames.size(); ++index) {
+        if (name == QLatin1StringView(durationItemNames[index]) + QStringLiteral("Click")) {
+            const int minutes = int(index) + 1;
+            return TNotifyEvent([this, minutes](TObject*) { pickDuration(minutes); });
+        }
+    }
+    return TForm::handler(name);
+}
+
 void TForm3::pickDuration(int minutes)
 {
     withdrawNotification();
-    duration_ = durationItems_[std::size_t(minutes - 1)]->caption();
+    duration_ = component<TMenuItem>(durationItemNames[std::size_t(minutes - 1)])->caption();
     DisplayMinutes = minutes;
     RemainingSeconds = DisplayMinutes * 60;
-    Timer1->setInterval(tickInterval);
+    component<TTimer>("Timer1")->setInterval(tickInterval);
 }
 
 void TForm3::Timer1Timer(TObject*)
 {
     // A late tick takes off every second that really passed.
-    RemainingSeconds = std::max(0, RemainingSeconds - Timer1->periods());
+    TTimer* ticks = component<TTimer>("Timer1");
+    RemainingSeconds = std::max(0, RemainingSeconds - ticks->periods());
 
     DisplayMinutes = RemainingSeconds / 60;
     DisplaySeconds = RemainingSeconds % 60;
-    Label1->setCaption(twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds));
+    TLabel* count = component<TLabel>("Label1");
+    count->setCaption(twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds));
 
     if (RemainingSeconds == 0) {
-        Timer1->setInterval(0);
-        Label2->setCaption(QString());
-        Label1->setCaption(timesUp_);
-        Label1->setFontColor(format::clYellow);
+        ticks->setInterval(0);
+        component<TLabel>("Label2")->setCaption(QString());
+        count->setCaption(timesUp_);
+        count->setFontColor(format::clYellow);
         notifyTimesUp();
     }
 }
@@ -130,26 +127,31 @@ void TForm3::notificationClosed(platform::Notifications::Id id)
 // The check mark of N2 is the paused flag.
 void TForm3::N2Click(TObject*)
 {
-    if (N2->checked()) {
+    TMenuItem* pause = component<TMenuItem>("N2");
+    TTimer* ticks = component<TTimer>("Timer1");
+    TLabel* count = component<TLabel>("Label1");
+    if (pause->checked()) {
         // Nothing left to count: resuming only clears the pause.
         if (RemainingSeconds > 0)
-            Timer1->setInterval(tickInterval);
-        Label1->setFontColor(format::clBlack);
+            ticks->setInterval(tickInterval);
+        count->setFontColor(format::clBlack);
     } else {
-        Timer1->setInterval(0);
-        Label1->setFontColor(format::clRed);
+        ticks->setInterval(0);
+        count->setFontColor(format::clRed);
     }
-    N2->setChecked(!N2->checked());
+    pause->setChecked(!pause->checked());
 }
 
 void TForm3::N3Click(TObject*)
 {
     withdrawNotification();
-    Timer1->setInterval(0);
-    Label2->setFontColor(format::clBlack);
-    Label2->setCaption(idleTitle_);
-    Label1->setFontColor(format::clBlack);
-    Label1->setCaption(idleCount_);
+    component<TTimer>("Timer1")->setInterval(0);
+    TLabel* title = component<TLabel>("Label2");
+    title->setFontColor(format::clBlack);
+    title->setCaption(idleTitle_);
+    TLabel* count = component<TLabel>("Label1");
+    count->setFontColor(format::clBlack);
+    count->setCaption(idleCount_);
 }
 
 void TForm3::Label2DblClick(TObject* Sender)
@@ -161,7 +163,7 @@ void TForm3::Label2DblClick(TObject* Sender)
 void TForm3::Close1Click(TObject*)
 {
     withdrawNotification();
-    Timer1->setInterval(0);
+    component<TTimer>("Timer1")->setInterval(0);
     close();
 }
 

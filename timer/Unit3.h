@@ -9,23 +9,15 @@
 
 #include <QPointer>
 
-#include <array>
-
 // The countdown timer strip: 1 to 30 minutes, counted down in minutes and
 // seconds, ending with a message in yellow and a desktop notification, whose
 // click shows the strip as the clock's menu does.
 class TForm3 : public ui::TForm
 {
+    Q_OBJECT
 public:
     explicit TForm3(const ui::Services& services);
     ~TForm3() override;
-
-    ui::TImage* Image1 = nullptr;
-    ui::TLabel* Label1 = nullptr;
-    ui::TLabel* Label2 = nullptr;
-    ui::TTimer* Timer1 = nullptr;
-    ui::TPopupMenu* PopupMenu1 = nullptr;
-    ui::TMenuItem* N2 = nullptr;
 
     int RemainingSeconds = 0;
     int DisplayMinutes = 0;
@@ -34,6 +26,7 @@ public:
     // Starts counting down `minutes`; while counting, the ticks keep their phase.
     void pickDuration(int minutes);
 
+public slots:
     void Timer1Timer(ui::TObject* Sender);
     void N2Click(ui::TObject* Sender);
     void N3Click(ui::TObject* Sender);
@@ -41,9 +34,13 @@ public:
     void Close1Click(ui::TObject* Sender);
     void Label1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
 
+public:
     // The command elsewhere that shows the strip as it should be shown;
     // the end's notification offers it, under its caption.
     void setShowCommand(ui::TMenuItem* command);
+
+protected:
+    std::optional<ui::PublishedHandler> handler(const QString& name) override;
 
 private:
     void notifyTimesUp();
@@ -51,8 +48,6 @@ private:
     void notificationClicked(platform::Notifications::Id id);
     void notificationClosed(platform::Notifications::Id id);
 
-    // The duration items, for 1 to 30 minutes in order.
-    std::array<ui::TMenuItem*, 30> durationItems_{};
     QString idleTitle_;
     QString idleCount_;
     QString timesUp_;

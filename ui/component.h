@@ -28,18 +28,16 @@ public:
     virtual QImage picture(const format::LayoutProperty& property) const = 0;
 };
 
-// A handler a form publishes for its layout's events to name.
-using PublishedHandler = std::variant<TNotifyEvent, TMouseMoveEvent>;
+// A handler a form offers for its layout's events to name. A method of
+// that name whose parameters fit no event is the monostate.
+using PublishedHandler = std::variant<std::monostate, TNotifyEvent, TMouseMoveEvent>;
 
 // What a form offers the loader that builds it, beyond what any component does.
 class LayoutBindings
 {
 public:
-    // The handler the form published under `name`, or null.
-    virtual const PublishedHandler* handler(const QString& name) const = 0;
-    // Points each published field at the component of its name; says what
-    // the first field without a component of its class needs, if any.
-    virtual std::optional<QString> bindFields(const QHash<QString, TComponent*>& components) = 0;
+    // The form's handler named `name`, if it has one.
+    virtual std::optional<PublishedHandler> handler(const QString& name) = 0;
 
 protected:
     ~LayoutBindings() = default;

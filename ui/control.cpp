@@ -78,7 +78,6 @@ TControl::TControl(TForm* form, const QString& name, const Services& services, Q
     // off the window the pointer rests in, not off the control.
     form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     widget_->installEventFilter(this);
-    form->addControl(this);
 }
 
 int TControl::height() const

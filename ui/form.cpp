@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QWidget>
 #include <QWindow>
 
@@ -214,32 +215,61 @@ void TForm::keepOnTop(bool on)
 
 bool TForm::popupFaceMenu()
 {
-    const auto face = std::find_if(controls_.rbegin(), controls_.rend(),
+    const QList<TControl*> controls = this->controls();
+    const auto face = std::find_if(controls.rbegin(), controls.rend(),
                                    [](const TControl* control) { return control->popupMenu() != nullptr; });
-    if (face == controls_.rend())
+    if (face == controls.rend())
         return false;
     (*face)->popupMenuAtCorner();
     return true;
 }
 
-void TForm::addControl(TControl* control)
+QList<TControl*> TForm::controls() const
 {
-    controls_.push_back(control);
+    return findChildren<TControl*>(Qt::FindDirectChildrenOnly);
 }
 
-const PublishedHandler* TForm::handler(const QString& name) const
+void TForm::missingComponent(QAnyStringView name, const QMetaObject& kind) const
 {
-    const auto found = handlers_.constFind(name);
-    return found == handlers_.constEnd() ? nullptr : &*found;
+    qFatal("%s has no %s named %s", qPrintable(objectName()), kind.className(), qPrintable(name.toString()));
 }
 
-std::optional<QString> TForm::bindFields(const QHash<QString, TComponent*>& components)
+namespace {
+
+template <class... Parameters>
+bool takes(const QMetaMethod& method)
 {
-    for (const Field& field : fields_) {
-        TComponent* component = components.value(field.name);
-        if (!component || !field.bind(component))
-            return QStringLiteral("the form needs a component %1 of class %2")
-                .arg(field.name, QString::fromLatin1(field.className).section(u':', -1));
+    const QMetaType expected[] = {QMetaType::fromType<Parameters>()...};
+    if (method.parameterCount() != int(std::size(expected)))
+        return false;
+    for (int i = 0; i < method.parameterCount(); ++i) {
+        if (method.parameterMetaType(i) != expected[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PublishedHandler> TForm::handler(const QString& name)
+{
+    const QMetaObject* meta = metaObject();
+    const QByteArray wanted = name.toUtf8();
+    // Only what the window units declare: the form's own slots are no handlers.
+    for (int index = staticMetaObject.methodCount(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.name() != wanted)
+            continue;
+        if (takes<TObject*>(method))
+            return TNotifyEvent([this, method](TObject* sender) {
+                method.invoke(this, Qt::DirectConnection, Q_ARG(ui::TObject*, sender));
+            });
+        if (takes<TObject*, TShiftState, int, int>(method))
+            return TMouseMoveEvent([this, method](TObject* sender, TShiftState shift, int x, int y) {
+                method.invoke(this, Qt::DirectConnection, Q_ARG(ui::TObject*, sender), Q_ARG(ui::TShiftState, shift),
+                              Q_ARG(int, x), Q_ARG(int, y));
+            });
+        return std::monostate();
     }
     return std::nullopt;
 }
@@ -318,8 +348,9 @@ void TForm::loaded()
 
 void TForm::orderFocusChain()
 {
+    const QList<TControl*> controls = this->controls();
     std::vector<TControl*> chain;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(chain),
+    std::copy_if(controls.begin(), controls.end(), std::back_inserter(chain),
                  [](const TControl* control) { return control->tabOrder() >= 0; });
     std::stable_sort(chain.begin(), chain.end(),
                      [](const TControl* a, const TControl* b) { return a->tabOrder() < b->tabOrder(); });
@@ -331,7 +362,7 @@ void TForm::realign()
 {
     QRect free(0, 0, clientWidth_, clientHeight_);
     for (const TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Client}) {
-        for (TControl* control : controls_) {
+        for (TControl* control : controls()) {
             if (control->align() != pass)
                 continue;
             QRect area = free;

@@ -5,12 +5,11 @@
 #include "ui/component.h"
 #include "ui/services.h"
 
-#include <QHash>
-#include <QPoint>
+#include <QAnyStringView>
+#include <QList>
 
-#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class QWidget;
 
@@ -78,7 +77,18 @@ public:
     // The component layer's access to the window, and start-up's, which
     // waits for the clock to be drawn; the window units never use it.
     QWidget* window() const { return window_.get(); }
-    void addControl(TControl* control);
+
+    // The component the layout declares under `name`, of class T. A unit
+    // asks only for what its layout declares, so a miss is a fault of the
+    // program, and it stops at once.
+    template <class T>
+    T* component(QAnyStringView name) const
+    {
+        T* found = findChild<T*>(name.toString(), Qt::FindDirectChildrenOnly);
+        if (!found)
+            missingComponent(name, T::staticMetaObject);
+        return found;
+    }
 
     // Says again, once one of the program's windows is active, on which
     // workspaces each shown window belongs.
@@ -94,48 +104,20 @@ public:
     void loaded() override;
 
 protected:
-    // Builds the form from its layout among the resources, binds the fields
-    // and handlers published before, and runs OnCreate. Throws format::LayoutError.
+    // Builds the form from its layout among the resources, binds the events
+    // the layout names to the form's handlers, and runs OnCreate. Throws
+    // format::LayoutError.
     void load(const QString& layoutName);
     void loadFromText(const QString& layoutName, const QByteArray& text);
 
-    void publish(const QString& name, TNotifyEvent handler) { handlers_.insert(name, std::move(handler)); }
-
-    template <class Form>
-    void publish(const QString& name, void (Form::*method)(TObject*))
-    {
-        handlers_.insert(
-            name, TNotifyEvent([this, method](TObject* sender) { (static_cast<Form*>(this)->*method)(sender); }));
-    }
-
-    template <class Form>
-    void publish(const QString& name, void (Form::*method)(TObject*, TShiftState, int, int))
-    {
-        handlers_.insert(name, TMouseMoveEvent([this, method](TObject* sender, TShiftState shift, int x, int y) {
-                             (static_cast<Form*>(this)->*method)(sender, shift, x, y);
-                         }));
-    }
-
-    // Declares that the layout must have a component `name` of class T and
-    // that `slot` points at it once the form is loaded.
-    template <class T>
-    void field(const QString& name, T*& slot)
-    {
-        fields_.push_back({name, T::staticMetaObject.className(), [&slot](TComponent* component) {
-                               slot = qobject_cast<T*>(component);
-                               return slot != nullptr;
-                           }});
-    }
+    // The handler named `name`: the form's slot or invokable method of that
+    // name, found through the meta-object as the layout names it.
+    std::optional<PublishedHandler> handler(const QString& name) override;
 
 private:
-    struct Field {
-        QString name;
-        const char* className;
-        std::function<bool(TComponent*)> bind;
-    };
-
-    const PublishedHandler* handler(const QString& name) const override;
-    std::optional<QString> bindFields(const QHash<QString, TComponent*>& components) override;
+    [[noreturn]] void missingComponent(QAnyStringView name, const QMetaObject& kind) const;
+    // The form's controls in the order the layout declares them.
+    QList<TControl*> controls() const;
 
     void realign();
     void orderFocusChain();
@@ -150,9 +132,6 @@ private:
     Services services_;
     QString className_;
     std::unique_ptr<QWidget> window_;
-    std::vector<TControl*> controls_;
-    QHash<QString, PublishedHandler> handlers_;
-    std::vector<Field> fields_;
     TNotifyEvent onCreate_;
     QString caption_;
     QString hint_;

@@ -67,8 +67,6 @@ void LayoutLoader::load(const format::LayoutObject& root)
         create(child, form_);
     for (const format::LayoutObject& child : root.children)
         apply(child);
-    if (const std::optional<QString> missing = bindings_.bindFields(components_))
-        fail(root.line, root.name, *missing);
     for (TComponent* component : created_)
         component->loaded();
     form_.loaded();
@@ -118,10 +116,10 @@ template <class Event>
 Event LayoutLoader::handlerFor(const format::LayoutProperty& property) const
 {
     const QString name = format::referenceValue(property);
-    const PublishedHandler* handler = bindings_.handler(name);
+    const std::optional<PublishedHandler> handler = bindings_.handler(name);
     if (!handler)
         throw format::PropertyError(QStringLiteral("unknown handler '%1'").arg(name));
-    if (const auto* event = std::get_if<Event>(handler))
+    if (const auto* event = std::get_if<Event>(&*handler))
         return *event;
     throw format::PropertyError(QStringLiteral("handler '%1' does not fit %2").arg(name, property.name));
 }

@@ -7,8 +7,8 @@
 namespace ui {
 
 // Builds a form from its parsed layout: creates the components in order,
-// sets their properties, binds events to the form's published handlers and
-// the form's fields to their components. Anything it does not know is a
+// sets their properties and binds events to the form's handlers by name.
+// Anything it does not know is a
 // format::LayoutError naming the layout, the line and the item.
 class LayoutLoader final : public LayoutContext
 {

@@ -53,7 +53,7 @@ void AboutTest::everyMemoLineFitsTheBoxWidth()
     QVERIFY(QTest::qWaitForWindowExposed(Form5->window()));
     auto* memo = widgetOf<QTextEdit>(Form5, QStringLiteral("Memo1"));
     QVERIFY(memo);
-    const QStringList lines = Form5->Memo1->lines();
+    const QStringList lines = Form5->component<ui::TMemo>("Memo1")->lines();
     QVERIFY(lines.size() > 1);
     const QFontMetrics metrics(memo->font());
     const int width = memo->contentsRect().width();
@@ -92,19 +92,20 @@ void AboutTest::everyMemoLineShowsAboveTheBoxBottom()
 void AboutTest::showsTheVersion()
 {
     AboutShown program;
-    QCOMPARE(Form5->Label1->caption(), QStringLiteral("Velmora Ver1.01"));
+    QCOMPARE(Form5->component<ui::TLabel>("Label1")->caption(), QStringLiteral("Velmora Ver1.01"));
 }
 
 void AboutTest::linkTurnsRedUnderThePointerAndBlackOffIt()
 {
     AboutShown program;
-    QCOMPARE(Form5->Label2->fontColor(), clWindowText);
+    QCOMPARE(Form5->component<ui::TLabel>("Label2")->fontColor(), clWindowText);
     QTest::mouseMove(link(), QPoint(5, 5));
-    QCOMPARE(Form5->Label2->fontColor(), clRed);
+    QCOMPARE(Form5->component<ui::TLabel>("Label2")->fontColor(), clRed);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(link(), &leave);
-    QCOMPARE(Form5->Label2->fontColor(), clBlack);
-    QCOMPARE(Form5->Label2->hint(), QStringLiteral("please double-click!! 作者ホームページ：他にもソフトがあります"));
+    QCOMPARE(Form5->component<ui::TLabel>("Label2")->fontColor(), clBlack);
+    QCOMPARE(Form5->component<ui::TLabel>("Label2")->hint(),
+             QStringLiteral("please double-click!! 作者ホームページ：他にもソフトがあります"));
 }
 
 void AboutTest::clickOnTheLinkOpensTheSiteOnce()
@@ -113,15 +114,15 @@ void AboutTest::clickOnTheLinkOpensTheSiteOnce()
     Pointer pointer(link());
     pointer.press(QPoint(10, 5));
     pointer.release();
-    QCOMPARE(program.fake.desktop.openedUrls, QStringList{Form5->Label2->caption()});
-    QVERIFY(Form5->Label2->caption().startsWith(QStringLiteral("https://")));
+    QCOMPARE(program.fake.desktop.openedUrls, QStringList{Form5->component<ui::TLabel>("Label2")->caption()});
+    QVERIFY(Form5->component<ui::TLabel>("Label2")->caption().startsWith(QStringLiteral("https://")));
 }
 
 void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 {
     AboutShown program;
     QVERIFY(QTest::qWaitForWindowActive(Form5->window()));
-    QTRY_VERIFY(Form5->Button1->focused());
+    QTRY_VERIFY(Form5->component<ui::TButton>("Button1")->focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!Form5->visible());
 }
@@ -129,7 +130,7 @@ void AboutTest::closeButtonHasTheFocusAndEnterCloses()
 void AboutTest::neverTranslucentNorOnTop()
 {
     AboutShown program;
-    Form1->N3->action()->trigger();
+    Form1->component<ui::TMenuItem>("N3")->action()->trigger();
     QCOMPARE(Form5->window()->windowOpacity(), 1.0);
     QVERIFY(!(Form5->window()->windowFlags() & Qt::WindowStaysOnTopHint));
 }

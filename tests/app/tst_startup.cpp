@@ -19,6 +19,8 @@ class StartupTest : public QObject
 private slots:
     void placesTheClock_data();
     void placesTheClock();
+    void makesTheWindowsInOrderAndReleasesThemInReverse_data();
+    void makesTheWindowsInOrderAndReleasesThemInReverse();
     void createsFiveFramesWithOnlyTheClockShown_data();
     void createsFiveFramesWithOnlyTheClockShown();
     void centresTheAboutWindowOnlyTheFirstTime_data();
@@ -55,6 +57,39 @@ void StartupTest::placesTheClock()
     QCOMPARE(position(Form1), topLeft);
     Form1->show();
     QCOMPARE(Form1->window()->pos(), topLeft);
+}
+
+void StartupTest::makesTheWindowsInOrderAndReleasesThemInReverse_data()
+{
+    QTest::addColumn<bool>("handsOver");
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("released");
+    QTest::newRow("a first start makes all five") << false << QStringList{"Form1", "Form2", "Form3", "Form4", "Form5"}
+                                                  << QStringList{"Form5", "Form4", "Form3", "Form2", "Form1"};
+    QTest::newRow("a start that gives way stops after the clock")
+        << true << QStringList{"Form1"} << QStringList{"Form1"};
+}
+
+void StartupTest::makesTheWindowsInOrderAndReleasesThemInReverse()
+{
+    QFETCH(bool, handsOver);
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, released);
+    QStringList releasedNow;
+    {
+        Program program({.clockShown = false, .handsOver = handsOver});
+        QStringList madeNow;
+        for (const TForm* form : program.fake.application.forms()) {
+            madeNow.append(form->objectName());
+            connect(form, &QObject::destroyed, this,
+                    [&releasedNow](QObject* gone) { releasedNow.append(gone->objectName()); });
+        }
+        QCOMPARE(madeNow, made);
+        QCOMPARE(Form2 != nullptr, !handsOver);
+    }
+    QCOMPARE(releasedNow, released);
+    for (const TForm* form : programForms())
+        QVERIFY(!form);
 }
 
 void StartupTest::createsFiveFramesWithOnlyTheClockShown_data()

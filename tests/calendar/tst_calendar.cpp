@@ -71,7 +71,7 @@ void CalendarTest::showsTodayBelowTheClock()
 {
     CalendarShown program;
     QVERIFY(Form2->visible());
-    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
     QCOMPARE(widgetOf(Form2, QStringLiteral("MonthCalendar1"))->geometry(), QRect(0, 14, 134, 143));
     QCOMPARE(calendar()->geometry(), QRect(0, 0, 134, 143));
     QVERIFY(calendar()->isVisible());
@@ -84,11 +84,11 @@ void CalendarTest::makesTheMonthWhenFirstShown()
 {
     Program program;
     QVERIFY(!calendar());
-    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
-    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 12);
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
     Form2->show();
     QVERIFY(calendar() && calendar()->isVisible());
-    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
     // Today is marked in bold, underlined.
     const QTextCharFormat today = calendar()->dateTextFormat(QDate(2026, 12, 9));
     QVERIFY(today.fontUnderline() && today.fontWeight() == QFont::Bold);
@@ -98,11 +98,11 @@ void CalendarTest::makesTheMonthWhenFirstShown()
 void CalendarTest::clockCommandReturnsToToday()
 {
     CalendarShown program;
-    Form2->MonthCalendar1->setDate(QDate(2027, 3, 15));
-    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 3);
-    Form1->N6->action()->trigger();
-    QCOMPARE(Form2->MonthCalendar1->date(), QDate(2026, 12, 9));
-    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 12);
+    Form2->component<ui::TMonthCalendar>("MonthCalendar1")->setDate(QDate(2027, 3, 15));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 3);
+    Form1->component<ui::TMenuItem>("N6")->action()->trigger();
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
 }
 
 void CalendarTest::singleClickSelectsAndStays()
@@ -110,7 +110,7 @@ void CalendarTest::singleClickSelectsAndStays()
     CalendarShown program;
     QTest::mouseClick(grid(), Qt::LeftButton, {}, cell(3, 3));
     QVERIFY(Form2->visible());
-    QVERIFY(Form2->MonthCalendar1->date() != QDate(2026, 12, 9));
+    QVERIFY(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date() != QDate(2026, 12, 9));
 }
 
 void CalendarTest::doubleClickCloses()
@@ -123,7 +123,7 @@ void CalendarTest::doubleClickCloses()
 void CalendarTest::rightClickMenuOnlyOnTheCalendar()
 {
     CalendarShown program;
-    QMenu* menu = Form2->PopupMenu1->menu();
+    QMenu* menu = Form2->component<ui::TPopupMenu>("PopupMenu1")->menu();
     rightClick(widgetOf(Form2, QStringLiteral("Image1")), QPoint(50, 7));
     QVERIFY(!menu->isVisible());
     rightClick(grid(), cell(2, 2));
@@ -145,7 +145,7 @@ void CalendarTest::menuAndStripClose()
     QFETCH(bool, byMenu);
     CalendarShown program;
     if (byMenu) {
-        Form2->PopupMenu1->menu()->actions().front()->trigger();
+        Form2->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions().front()->trigger();
     } else {
         Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
         pointer.press(QPoint(60, 7));
@@ -175,13 +175,13 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
     calendar()->setSelectedDate(picked);
     program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
     if (!changedWhileShown) {
-        Form1->N1->action()->trigger();
+        Form1->component<ui::TMenuItem>("N1")->action()->trigger();
     } else {
-        QCOMPARE(Form2->MonthCalendar1->shownMonth(), picked.month());
+        QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), picked.month());
         QCOMPARE(calendar()->yearShown(), picked.year());
-        QCOMPARE(Form2->MonthCalendar1->date(), picked);
+        QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
     }
-    QCOMPARE(int(Form2->MonthCalendar1->firstDayOfWeek()), firstDay);
+    QCOMPARE(int(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->firstDayOfWeek()), firstDay);
 }
 
 void CalendarTest::marksTheNewToday_data()
@@ -215,8 +215,8 @@ void CalendarTest::marksTheNewToday()
     const QTextCharFormat mark = calendar()->dateTextFormat(today);
     QVERIFY(mark.fontUnderline() && mark.fontWeight() == QFont::Bold);
     QVERIFY(!calendar()->dateTextFormat(QDate(2026, 12, 9)).fontUnderline());
-    QCOMPARE(Form2->MonthCalendar1->shownMonth(), 12);
-    QCOMPARE(Form2->MonthCalendar1->date(), picked);
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
 }
 
 QTEST_MAIN(CalendarTest)

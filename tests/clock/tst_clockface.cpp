@@ -40,18 +40,18 @@ void ClockFaceTest::showsHelloThenTheTime()
 {
     FakeServices fake; // 09:05:07.250
     TForm1 form(fake.services);
-    QCOMPARE(form.Label1->caption(), QStringLiteral("Hello!!"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("Hello!!"));
     QCOMPARE(form.hint(), QString());
     fake.time.advance(milliseconds(749));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("Hello!!"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("Hello!!"));
     fake.time.advance(milliseconds(1));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:08"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("9:05:08"));
     QCOMPARE(form.hint(), QStringLiteral("Today 2026/12/09(水)"));
     fake.time.advance(milliseconds(1000));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:09"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("9:05:09"));
     // Three minutes of ticks, each on its own whole second.
     fake.time.advance(milliseconds(180'000));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("9:08:09"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("9:08:09"));
 }
 
 void ClockFaceTest::tooltipNamesTodayAndWeekday_data()
@@ -89,7 +89,7 @@ void ClockFaceTest::tooltipNamesTodayAndWeekday()
     TForm1 form(fake.services);
     fake.time.advance(milliseconds(1000));
     QCOMPARE(form.hint(), hint);
-    QCOMPARE(form.Label1->caption(), caption);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), caption);
     // A screen reader hears the time as the face's name and the date as the window's description.
     QCOMPARE(form.window()->accessibleDescription(), hint);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(face(form));
@@ -102,10 +102,10 @@ void ClockFaceTest::followsRegionalChangesAtTheNextTick()
     FakeServices fake(QDateTime(QDate(2026, 12, 9), QTime(21, 5, 6, 900)));
     TForm1 form(fake.services);
     fake.time.advance(milliseconds(1100));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("21:05:08"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("21:05:08"));
     fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
     fake.time.advance(milliseconds(1000));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:09 PM"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("9:05:09 PM"));
     QCOMPARE(form.hint(), QStringLiteral("Today 12/9/26(水)"));
     // The longer text, once drawn, narrows the font to stay whole on the face.
     QLabel* label = face(form);
@@ -120,11 +120,11 @@ void ClockFaceTest::showsANewWallClockAtOnce()
     TForm1 form(fake.services);
     fake.time.advance(milliseconds(800));
     fake.time.setWallClock(QDateTime(QDate(2026, 12, 9), QTime(10, 30, 0, 300)));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("10:30:00"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("10:30:00"));
     fake.time.advance(milliseconds(699));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("10:30:00"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("10:30:00"));
     fake.time.advance(milliseconds(1));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("10:30:01"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("10:30:01"));
 }
 
 void ClockFaceTest::ticksOnAfterAWallClockSetBackUnnoticed()
@@ -132,10 +132,10 @@ void ClockFaceTest::ticksOnAfterAWallClockSetBackUnnoticed()
     FakeServices fake;
     TForm1 form(fake.services);
     fake.time.advance(milliseconds(800));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("9:05:08"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("9:05:08"));
     fake.time.setWallClock(fake.time.localNow().addSecs(-3600), VirtualTimeSource::Notice::Missed);
     fake.time.advance(milliseconds(950));
-    QCOMPARE(form.Label1->caption(), QStringLiteral("8:05:09"));
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), QStringLiteral("8:05:09"));
 }
 
 void ClockFaceTest::tooltipShowsTheLatestText()

@@ -46,7 +46,7 @@ void ClockMenuTest::menuHasTheItemsInOrder()
 {
     Program program;
     QStringList captions;
-    for (QAction* action : Form1->PopupMenu1->menu()->actions())
+    for (QAction* action : Form1->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions())
         captions << action->text();
     QCOMPARE(captions,
              (QStringList{"カレンダー表示", "タイマー表示", "ストップウォッチ表示", "全て表示", "透明化",
@@ -89,7 +89,7 @@ void ClockMenuTest::translucencySwitchesHiddenWindowsToo()
 {
     Program program;
     program.run(QStringLiteral("N3"));
-    QVERIFY(Form1->N3->checked());
+    QVERIFY(Form1->component<ui::TMenuItem>("N3")->checked());
     QVERIFY(!Form3->visible());
     program.run(QStringLiteral("N2"));
     QCOMPARE(Form3->window()->windowOpacity(), 100 / 255.0);
@@ -98,7 +98,7 @@ void ClockMenuTest::translucencySwitchesHiddenWindowsToo()
     QCOMPARE(Form4->window()->windowOpacity(), 55 / 255.0);
     QCOMPARE(Form5->window()->windowOpacity(), 1.0);
     program.run(QStringLiteral("N3"));
-    QVERIFY(!Form1->N3->checked());
+    QVERIFY(!Form1->component<ui::TMenuItem>("N3")->checked());
     for (TForm* form : programForms())
         QCOMPARE(form->window()->windowOpacity(), 1.0);
 }
@@ -108,24 +108,25 @@ void ClockMenuTest::moveTogetherAgreesWithItsMark()
     Program program;
     QCOMPARE(Form1->MoveTogether, 0);
     program.run(QStringLiteral("N7"));
-    QVERIFY(Form1->N7->checked());
+    QVERIFY(Form1->component<ui::TMenuItem>("N7")->checked());
     QCOMPARE(Form1->MoveTogether, 1);
     program.run(QStringLiteral("N7"));
-    QVERIFY(!Form1->N7->checked());
+    QVERIFY(!Form1->component<ui::TMenuItem>("N7")->checked());
     QCOMPARE(Form1->MoveTogether, 0);
 }
 
 void ClockMenuTest::checkMarkFlipsOncePerRealClick()
 {
     Program program;
-    QMenu* menu = Form1->PopupMenu1->menu();
+    QMenu* menu = Form1->component<ui::TPopupMenu>("PopupMenu1")->menu();
     for (const bool expected : {true, false, true}) {
-        Form1->PopupMenu1->popup(Form1->window()->mapToGlobal(QPoint(10, 10)));
+        Form1->component<ui::TPopupMenu>("PopupMenu1")->popup(Form1->window()->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Form1->N3->action()).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(Form1->component<ui::TMenuItem>("N3")->action()).center());
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(Form1->N3->checked(), expected);
-        QCOMPARE(Form1->N3->action()->isChecked(), expected);
+        QCOMPARE(Form1->component<ui::TMenuItem>("N3")->checked(), expected);
+        QCOMPARE(Form1->component<ui::TMenuItem>("N3")->action()->isChecked(), expected);
         QCOMPARE(Form1->alphaBlend(), expected);
     }
 }
@@ -185,7 +186,7 @@ void ClockMenuTest::exitSaysGoodbyeAndEnds()
     Program program;
     program.run(QStringLiteral("N2"));
     program.run(QStringLiteral("Exit1"));
-    QCOMPARE(Form1->Label1->caption(), QStringLiteral("Bye!Bye!"));
+    QCOMPARE(Form1->component<ui::TLabel>("Label1")->caption(), QStringLiteral("Bye!Bye!"));
     QVERIFY(program.fake.application.isTerminated());
 }
 

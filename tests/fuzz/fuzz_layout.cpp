@@ -25,30 +25,16 @@ class FuzzForm final : public ui::TForm
 public:
     FuzzForm(const ui::Services& services, const format::LayoutObject& root)
         : TForm(services, root.name, root.className)
-    {
-        publishHandlers(root);
-    }
+    {}
 
     void load(const QByteArray& text) { loadFromText(QStringLiteral("fuzz.dfm"), text); }
 
-private:
-    void notified(ui::TObject*) {}
-    void moved(ui::TObject*, ui::TShiftState, int, int) {}
-
-    // The parser stops at 64 levels, so the recursion is bounded.
-    void publishHandlers(const format::LayoutObject& object)
+protected:
+    std::optional<ui::PublishedHandler> handler(const QString& name) override
     {
-        for (const format::LayoutProperty& property : object.properties) {
-            if (!property.name.startsWith(u"On") || property.value.kind != format::LayoutValue::Kind::Identifier)
-                continue;
-            const QString& name = property.value.text;
-            if (name.endsWith(u"Moved") || name.endsWith(u"MouseMove"))
-                publish(name, &FuzzForm::moved);
-            else
-                publish(name, &FuzzForm::notified);
-        }
-        for (const format::LayoutObject& child : object.children)
-            publishHandlers(child);
+        if (name.endsWith(u"Moved") || name.endsWith(u"MouseMove"))
+            return ui::TMouseMoveEvent([](ui::TObject*, ui::TShiftState, int, int) {});
+        return ui::TNotifyEvent([](ui::TObject*) {});
     }
 };
 

@@ -145,10 +145,10 @@ void StopwatchTest::measures()
     fake.regional.set(settingsOf(locale));
     TForm4 form(fake.services);
     play(fake, form, steps);
-    QCOMPARE(form.Label2->caption(), face);
-    QCOMPARE(form.Label2->fontColor(), color);
-    QCOMPARE(form.N2->checked(), paused);
-    QCOMPARE(form.Timer1->interval() != 0, ticking);
+    QCOMPARE(form.component<ui::TLabel>("Label2")->caption(), face);
+    QCOMPARE(form.component<ui::TLabel>("Label2")->fontColor(), color);
+    QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);
+    QCOMPARE(form.component<ui::TTimer>("Timer1")->interval() != 0, ticking);
 }
 
 void StopwatchTest::goesOnWhileHidden()
@@ -160,7 +160,7 @@ void StopwatchTest::goesOnWhileHidden()
     QVERIFY(!Form4->visible());
     program.fake.time.advance(milliseconds(42'000));
     Form4->show();
-    QCOMPARE(Form4->Label2->caption(), QStringLiteral("0:00:42"));
+    QCOMPARE(Form4->component<ui::TLabel>("Label2")->caption(), QStringLiteral("0:00:42"));
 }
 
 void StopwatchTest::clickOnTheFaceResetsAndHides()
@@ -175,8 +175,8 @@ void StopwatchTest::clickOnTheFaceResetsAndHides()
     pointer.press(QPoint(30, 10));
     pointer.release();
     QVERIFY(!Form4->visible());
-    QCOMPARE(Form4->Label2->caption(), QStringLiteral("StopWatch"));
-    QCOMPARE(Form4->Timer1->interval(), 0);
+    QCOMPARE(Form4->component<ui::TLabel>("Label2")->caption(), QStringLiteral("StopWatch"));
+    QCOMPARE(Form4->component<ui::TTimer>("Timer1")->interval(), 0);
 }
 
 QTEST_MAIN(StopwatchTest)

@@ -20,6 +20,7 @@ Program::Program(const Options& options)
         clockMadeAlone = Form1 && !Form2 && !Form3 && !Form4 && !Form5;
         if (options.clockShown)
             Form1->show();
+        return !options.handsOver;
     });
 }
 

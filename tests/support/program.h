@@ -22,6 +22,9 @@ struct Program {
         QList<QRect> screens{QRect(0, 0, 1024, 768)};
         // Start-up shows the clock; a test of a window on its own may not want it.
         bool clockShown = true;
+        // A start that finds the clock already running gives way once its
+        // own clock exists.
+        bool handsOver = false;
     };
 
     Program() : Program(Options{}) {}

@@ -155,11 +155,11 @@ void CountdownTest::countsDown()
     FakeServices fake;
     TForm3 form(fake.services);
     play(fake, form, steps);
-    QCOMPARE(form.Label1->caption(), count);
-    QCOMPARE(form.Label1->fontColor(), countColor);
-    QCOMPARE(form.Label2->caption(), title);
-    QCOMPARE(form.N2->checked(), paused);
-    QCOMPARE(form.Timer1->interval() != 0, ticking);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->fontColor(), countColor);
+    QCOMPARE(form.component<ui::TLabel>("Label2")->caption(), title);
+    QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);
+    QCOMPARE(form.component<ui::TTimer>("Timer1")->interval() != 0, ticking);
     QCOMPARE(form.RemainingSeconds, remaining);
 }
 
@@ -186,7 +186,7 @@ void CountdownTest::goesOnWhileHidden()
     QVERIFY(!Form3->visible());
     program.fake.time.advance(milliseconds(30'000));
     Form3->show();
-    QCOMPARE(Form3->Label1->caption(), QStringLiteral("01:30"));
+    QCOMPARE(Form3->component<ui::TLabel>("Label1")->caption(), QStringLiteral("01:30"));
 }
 
 void CountdownTest::notifiesTheEnd_data()
@@ -249,7 +249,7 @@ void CountdownTest::notifiesTheEnd()
     QCOMPARE(fake.notifications.posted.size(), posted);
     QCOMPARE(fake.notifications.withdrawn, withdrawn);
     QCOMPARE(fake.notifications.onScreen().size(), onScreen);
-    QCOMPARE(form.Label1->caption(), count);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
     QVERIFY(!shownMessageBox());
 }
 
@@ -282,7 +282,7 @@ void CountdownTest::aClickShowsTheStripBelowTheClock()
     QVERIFY(Form3->visible());
     QCOMPARE(position(Form3), position(Form1) + QPoint(0, 29));
     QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
-    QCOMPARE(Form3->Label1->caption(), QStringLiteral("時間です!!"));
+    QCOMPARE(Form3->component<ui::TLabel>("Label1")->caption(), QStringLiteral("時間です!!"));
 }
 
 void CountdownTest::theProgramsEndWithdrawsTheNotification()

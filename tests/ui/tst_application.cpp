@@ -16,22 +16,23 @@ namespace {
 // A form whose timer handler fails on its first tick only.
 class FailingForm final : public TForm
 {
+    Q_OBJECT
 public:
     explicit FailingForm(const Services& services) : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
     {
-        publish(QStringLiteral("Timer1Timer"), &FailingForm::Timer1Timer);
         loadFromText(QStringLiteral("failing.dfm"),
                      "object Form9: TForm9\n  ClientWidth = 10\n  ClientHeight = 10\n"
                      "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n");
     }
 
-    void Timer1Timer(TObject*)
+    int ticks = 0;
+
+public slots:
+    void Timer1Timer(ui::TObject*)
     {
         if (++ticks == 1)
             throw std::runtime_error("the handler failed");
     }
-
-    int ticks = 0;
 };
 
 } // namespace

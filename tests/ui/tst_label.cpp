@@ -18,7 +18,6 @@ public:
     LabelForm(const Services& services, bool autoSize)
         : TForm(services, QStringLiteral("Form8"), QStringLiteral("TForm8"))
     {
-        field(QStringLiteral("Label1"), Label1);
         loadFromText(QStringLiteral("Form8.dfm"),
                      QStringLiteral("object Form8: TForm8\n  ClientWidth = 300\n  ClientHeight = 40\n"
                                     "  BorderStyle = bsNone\n  object Label1: TLabel\n    Left = 10\n    Top = 5\n"
@@ -29,8 +28,6 @@ public:
     }
 
     QLabel* face() const { return widgetOf<QLabel>(this, QStringLiteral("Label1")); }
-
-    TLabel* Label1 = nullptr;
 };
 
 int textWidth(const QLabel* label)
@@ -67,10 +64,10 @@ void LabelTest::sizesItselfToItsText()
     FakeServices fake;
     LabelForm form(fake.services, true);
     if (!caption.isEmpty() && !changedWhileShown)
-        form.Label1->setCaption(caption);
+        form.component<ui::TLabel>("Label1")->setCaption(caption);
     form.show();
     if (!caption.isEmpty() && changedWhileShown)
-        form.Label1->setCaption(caption);
+        form.component<ui::TLabel>("Label1")->setCaption(caption);
     QLabel* label = form.face();
     QCOMPARE(label->size(), label->sizeHint());
     QVERIFY(textWidth(label) <= label->width());
@@ -102,7 +99,7 @@ void LabelTest::narrowsItsFontForAWiderText()
     LabelForm form(fake.services, false);
     QLabel* label = form.face();
     for (const QString& caption : captions) {
-        form.Label1->setCaption(caption);
+        form.component<ui::TLabel>("Label1")->setCaption(caption);
         label->grab();
     }
     QCOMPARE(label->font().pixelSize() < 20, narrowed);

@@ -19,12 +19,10 @@ namespace {
 
 class LayoutForm final : public TForm
 {
+    Q_OBJECT
 public:
     explicit LayoutForm(const Services& services) : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
-    {
-        publish(QStringLiteral("Clicked"), &LayoutForm::Clicked);
-        publish(QStringLiteral("Moved"), &LayoutForm::Moved);
-    }
+    {}
 
     void load(const QByteArray& text) { loadFromText(QStringLiteral("test.dfm"), text); }
     template <class T>
@@ -33,8 +31,10 @@ public:
         return findChild<T*>(QLatin1String(name));
     }
 
-    void Clicked(TObject*) {}
-    void Moved(TObject*, TShiftState, int, int) {}
+public slots:
+    void Clicked(ui::TObject*) {}
+    void Moved(ui::TObject*, ui::TShiftState, int, int) {}
+    void Counted(int) {}
 };
 
 QByteArray form(const QByteArray& body)
@@ -136,6 +136,10 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
                                      << "test.dfm:5: Label1: unknown handler 'Label1Click'";
     QTest::newRow("handler of another kind") << form("  object Label1: TLabel\n    OnClick = Moved\n  end\n")
                                              << "test.dfm:5: Label1: handler 'Moved' does not fit OnClick";
+    QTest::newRow("slot that fits no event") << form("  object Label1: TLabel\n    OnClick = Counted\n  end\n")
+                                             << "test.dfm:5: Label1: handler 'Counted' does not fit OnClick";
+    QTest::newRow("slot every object has") << form("  object Label1: TLabel\n    OnClick = deleteLater\n  end\n")
+                                           << "test.dfm:5: Label1: unknown handler 'deleteLater'";
     QTest::newRow("unknown component") << form("  object Label1: TLabel\n    PopupMenu = PopupMenu7\n  end\n")
                                        << "test.dfm:5: Label1: unknown component 'PopupMenu7'";
     QTest::newRow("component of another class") << form("  object Label1: TLabel\n    PopupMenu = Label1\n  end\n")

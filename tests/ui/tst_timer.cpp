@@ -13,12 +13,11 @@ namespace {
 // A form with one timer that notes the uptime and wall time of every tick.
 class TimerForm final : public TForm
 {
+    Q_OBJECT
 public:
     TimerForm(const Services& services, int interval, bool aligned)
         : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
     {
-        field(QStringLiteral("Timer1"), Timer1);
-        publish(QStringLiteral("Timer1Timer"), &TimerForm::Timer1Timer);
         loadFromText(QStringLiteral("timer.dfm"),
                      QStringLiteral("object Form9: TForm9\n  ClientWidth = 10\n  ClientHeight = 10\n"
                                     "  object Timer1: TTimer\n    Interval = %1\n    AlignToClock = %2\n"
@@ -28,17 +27,19 @@ public:
                          .toUtf8());
     }
 
-    void Timer1Timer(TObject*)
-    {
-        ticks << services().time.uptime().count();
-        periods << Timer1->periods();
-        wallTicks << services().time.localNow().time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    }
+    TTimer* timer() const { return component<TTimer>("Timer1"); }
 
-    TTimer* Timer1 = nullptr;
     QList<qint64> ticks;
     QList<int> periods;
     QStringList wallTicks;
+
+public slots:
+    void Timer1Timer(ui::TObject*)
+    {
+        ticks << services().time.uptime().count();
+        periods << timer()->periods();
+        wallTicks << services().time.localNow().time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
 };
 
 // Runs steps "at:action" in order, then runs to `until`. The actions:
@@ -117,7 +118,7 @@ void TimerTest::intervalSemantics()
     QFETCH(QList<int>, periods);
     FakeServices fake;
     TimerForm form(fake.services, interval, false);
-    play(fake.time, *form.Timer1, steps, until);
+    play(fake.time, *form.timer(), steps, until);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(form.ticks, ticks);
@@ -162,7 +163,7 @@ void TimerTest::alignedToTheClock()
     QFETCH(QStringList, wallTicks);
     FakeServices fake(QDateTime(QDate(2026, 12, 9), start));
     TimerForm form(fake.services, 1000, true);
-    play(fake.time, *form.Timer1, steps, until);
+    play(fake.time, *form.timer(), steps, until);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(form.wallTicks, wallTicks);

@@ -38,7 +38,6 @@ public:
              const QString& labelProperties)
         : TForm(services, name, QLatin1Char('T') + name)
     {
-        field(QStringLiteral("Label1"), Label1);
         loadFromText(name + QStringLiteral(".dfm"),
                      QStringLiteral("object %1: T%1\n  Left = %2\n  Top = 100\n  ClientWidth = 200\n"
                                     "  ClientHeight = 60\n  BorderStyle = bsNone\n%3"
@@ -51,8 +50,6 @@ public:
     }
 
     QLabel* face() const { return widgetOf<QLabel>(this, QStringLiteral("Label1")); }
-
-    TLabel* Label1 = nullptr;
 };
 
 // Lets the events already queued run, the tooltip's wake-up among them.

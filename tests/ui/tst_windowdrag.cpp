@@ -18,11 +18,10 @@ namespace {
 // A strip whose face counts clicks, drags the window and has a menu.
 class DragForm final : public TForm
 {
+    Q_OBJECT
 public:
     explicit DragForm(const Services& services) : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
     {
-        publish(QStringLiteral("Label1Click"), &DragForm::Label1Click);
-        publish(QStringLiteral("Label1MouseMove"), &DragForm::Label1MouseMove);
         loadFromText(QStringLiteral("drag.dfm"),
                      "object Form9: TForm9\n  Left = 300\n  Top = 200\n  ClientWidth = 125\n  ClientHeight = 25\n"
                      "  BorderStyle = bsNone\n"
@@ -32,14 +31,15 @@ public:
                      "  end\nend\n");
     }
 
-    void Label1Click(TObject*) { ++clicks; }
-    void Label1MouseMove(TObject*, TShiftState Shift, int, int)
+    int clicks = 0;
+    int drags = 0;
+
+public slots:
+    void Label1Click(ui::TObject*) { ++clicks; }
+    void Label1MouseMove(ui::TObject*, ui::TShiftState Shift, int, int)
     {
         BeginWindowDrag(this, Shift, [this] { ++drags; });
     }
-
-    int clicks = 0;
-    int drags = 0;
 };
 
 } // namespace
