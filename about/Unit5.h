@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/button.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"

@@ -7,8 +7,7 @@
 
 namespace ui {
 
-TComponent::TComponent(TForm* form, const QString& name, const Services& services)
-    : form_(form), application_(services.application)
+TComponent::TComponent(const QString& name, const Services& services) : application_(services.application)
 {
     setObjectName(name);
 }

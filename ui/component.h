@@ -1,11 +1,13 @@
 #pragma once
 
+#include "format/fonts.h"
 #include "format/layout.h"
 #include "ui/events.h"
 
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QWidget>
 
 #include <optional>
 #include <variant>
@@ -14,7 +16,6 @@ namespace ui {
 
 class TApplication;
 class TComponent;
-class TForm;
 struct Services;
 
 // What a component may ask of the layout it is being read from.
@@ -43,6 +44,14 @@ protected:
     ~LayoutBindings() = default;
 };
 
+// Where the loader puts a component: the window that holds its widgets and
+// menus, and that window's font and colour, which its text starts from.
+struct Placement {
+    QWidget* window;
+    format::TFont font;
+    format::TColor color;
+};
+
 class TObject
 {
 public:
@@ -55,12 +64,11 @@ class TComponent : public QObject, public TObject
     Q_OBJECT
 public:
     // A component takes what it needs of the services when it is made.
-    TComponent(TForm* form, const QString& name, const Services& services);
+    TComponent(const QString& name, const Services& services);
 
     QString name() const { return objectName(); }
     // The class name a layout uses for this component, such as TLabel.
     virtual QString className() const;
-    TForm* form() const { return form_; }
 
     // Sets one property read from a layout; throws format::PropertyError when the
     // property or its value is not this component's.
@@ -77,7 +85,6 @@ protected:
     void fire(const TMouseMoveEvent& event, TShiftState shift, int x, int y);
 
 private:
-    TForm* form_;
     TApplication& application_;
 };
 

@@ -4,8 +4,9 @@
 #include "format/propertyvalue.h"
 #include "platform/desktop.h"
 #include "platform/screenfit.h"
-#include "ui/form.h"
+#include "ui/application.h"
 #include "ui/menu.h"
+#include "ui/services.h"
 #include "ui/windowdrag.h"
 
 #include <QApplication>
@@ -69,15 +70,23 @@ TShiftState shiftState(const QMouseEvent* event)
 
 } // namespace
 
-TControl::TControl(TForm* form, const QString& name, const Services& services, QWidget* widget)
-    : TComponent(form, name, services), widget_(widget), drag_(WindowDrag::of(*form))
+TControl::TControl(const Placement& placement, const QString& name, const Services& services, QWidget* widget,
+                   Pointer pointer)
+    : TComponent(name, services), widget_(widget), drag_(WindowDrag::of(*placement.window, services.application)),
+      desktop_(services.desktop), pointer_(pointer)
 {
     widget_->setObjectName(name);
     // Tooltips follow the program's own rule: shown while any of its windows
     // is active, not only the one under the pointer. Qt reads the attribute
     // off the window the pointer rests in, not off the control.
-    form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
+    placement.window->setAttribute(Qt::WA_AlwaysShowToolTips);
     widget_->installEventFilter(this);
+}
+
+void TControl::followFormHint(bool show, const QString& hint)
+{
+    formShowsHint_ = show;
+    formHint_ = hint;
 }
 
 int TControl::height() const
@@ -93,13 +102,18 @@ void TControl::setBounds(const QRect& bounds)
 void TControl::popupMenuAtCorner()
 {
     const QPoint corner = widget_->mapToGlobal(QPoint(0, 0));
-    popupMenu_->popup(platform::placedOnMonitorOf(corner, popupMenu_->menu()->sizeHint(),
-                                                  form()->services().desktop.screenGeometries()));
+    popupMenu_->popup(platform::placedOnMonitorOf(corner, popupMenu_->menu()->sizeHint(), desktop_.screenGeometries()));
 }
 
 void TControl::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     const QString& name = property.name;
+    static const QStringList pointerProperties{QStringLiteral("OnClick"),        QStringLiteral("OnDblClick"),
+                                               QStringLiteral("OnMouseMove"),    QStringLiteral("OnMouseLeave"),
+                                               QStringLiteral("Hint"),           QStringLiteral("ShowHint"),
+                                               QStringLiteral("ParentShowHint"), QStringLiteral("PopupMenu")};
+    if (pointer_ == Pointer::Widget && pointerProperties.contains(name))
+        unknownProperty(property);
     if (name == u"Left")
         widget_->move(format::intValue(property, -32768, 32767), widget_->y());
     else if (name == u"Top")
@@ -144,7 +158,7 @@ void TControl::loaded()
 
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget_)
+    if (watched != widget_ || pointer_ == Pointer::Widget)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -200,9 +214,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
 // key press intervenes.
 bool TControl::showToolTip(QEvent* event)
 {
-    TForm* owner = form();
-    const bool enabled = parentShowHint_ ? owner->showHint() : showHint_;
-    const QString text = hint_.isEmpty() ? owner->hint() : hint_;
+    const bool enabled = parentShowHint_ ? formShowsHint_ : showHint_;
+    const QString text = hint_.isEmpty() ? formHint_ : hint_;
     if (!enabled || text.isEmpty() || hintShown_ || !QApplication::activeWindow()) {
         event->ignore();
         return true;

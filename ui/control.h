@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace platform {
+class Desktop;
+}
+
 namespace ui {
 
 class TPopupMenu;
@@ -19,7 +23,13 @@ class TControl : public TComponent
 {
     Q_OBJECT
 public:
-    TControl(TForm* form, const QString& name, const Services& services, QWidget* widget);
+    // Who takes the pointer over the control: the control, raising the
+    // events and showing the hints and menu its layout gives, or the widget
+    // itself, in which case the layout may give none of those.
+    enum class Pointer { Control, Widget };
+
+    TControl(const Placement& placement, const QString& name, const Services& services, QWidget* widget,
+             Pointer pointer = Pointer::Control);
 
     TAlign align() const { return align_; }
     int height() const;
@@ -30,6 +40,9 @@ public:
     QWidget* focusWidget() const { return widget_; }
 
     QString hint() const { return hint_; }
+    // The form's hint and whether it shows hints, which the control follows
+    // where its layout says it does, or where it has no hint of its own.
+    void followFormHint(bool show, const QString& hint);
 
     TPopupMenu* popupMenu() const { return popupMenu_; }
     // Opens the control's menu with its top-left corner at the control's,
@@ -57,10 +70,14 @@ private:
 
     QWidget* widget_; // owned by the form's window
     WindowDrag& drag_;
+    platform::Desktop& desktop_;
+    Pointer pointer_;
     TPopupMenu* popupMenu_ = nullptr;
     TAlign align_ = TAlign::None;
     int tabOrder_ = -1;
     QString hint_;
+    QString formHint_;
+    bool formShowsHint_ = false;
     bool showHint_ = false;
     bool parentShowHint_ = true;
     bool clickPending_ = false;

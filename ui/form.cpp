@@ -71,7 +71,7 @@ private:
 } // namespace
 
 TForm::TForm(const Services& services, const QString& name, const QString& className)
-    : TComponent(this, name, services), services_(services), className_(className),
+    : TComponent(name, services), services_(services), className_(className),
       window_(std::make_unique<FormWindow>(*this))
 {
     window_->setAttribute(Qt::WA_QuitOnClose, false);
@@ -181,6 +181,8 @@ void TForm::setHint(const QString& hint)
     hint_ = hint;
     // Screen readers get the tooltip's text without waiting for a tooltip.
     window_->setAccessibleDescription(hint);
+    for (TControl* control : controls())
+        control->followFormHint(showHint_, hint_);
 }
 
 void TForm::keepOnScreen()
@@ -342,6 +344,8 @@ void TForm::loaded()
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
     setAlphaBlend(alphaBlend_);
+    for (TControl* control : controls())
+        control->followFormHint(showHint_, hint_);
     realign();
     orderFocusChain();
 }

@@ -77,6 +77,8 @@ public:
     // The component layer's access to the window, and start-up's, which
     // waits for the clock to be drawn; the window units never use it.
     QWidget* window() const { return window_.get(); }
+    // Where the form's components go, once its own properties are set.
+    Placement placement() const { return {window_.get(), font_, color_}; }
 
     // The component the layout declares under `name`, of class T. A unit
     // asks only for what its layout declares, so a miss is a fault of the

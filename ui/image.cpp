@@ -1,7 +1,7 @@
 #include "ui/image.h"
 
 #include "format/propertyvalue.h"
-#include "ui/form.h"
+#include "ui/services.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -31,8 +31,8 @@ private:
     TImage& image_;
 };
 
-TImage::TImage(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new ImageWidget(*this, form->window()))
+TImage::TImage(const Placement& placement, const QString& name, const Services& services)
+    : TControl(placement, name, services, new ImageWidget(*this, placement.window))
 {}
 
 void TImage::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)

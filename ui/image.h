@@ -10,7 +10,7 @@ class TImage : public TControl
 {
     Q_OBJECT
 public:
-    TImage(TForm* form, const QString& name, const Services& services);
+    TImage(const Placement& placement, const QString& name, const Services& services);
 
     void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
 

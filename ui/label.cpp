@@ -1,8 +1,8 @@
 #include "ui/label.h"
 
 #include "format/propertyvalue.h"
-#include "ui/form.h"
 #include "ui/qtvalues.h"
+#include "ui/services.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -96,8 +96,9 @@ private:
     bool fitPending_ = false;
 };
 
-TLabel::TLabel(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new FittingLabel(form->window())), font_(form->font()), color_(form->color())
+TLabel::TLabel(const Placement& placement, const QString& name, const Services& services)
+    : TControl(placement, name, services, new FittingLabel(placement.window)), font_(placement.font),
+      color_(placement.color)
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setText(name);

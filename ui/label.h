@@ -12,7 +12,7 @@ class TLabel : public TControl
 {
     Q_OBJECT
 public:
-    TLabel(TForm* form, const QString& name, const Services& services);
+    TLabel(const Placement& placement, const QString& name, const Services& services);
 
     QString caption() const;
     void setCaption(const QString& caption);

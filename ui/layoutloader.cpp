@@ -3,6 +3,7 @@
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
 #include "platform/jpeg.h"
+#include "ui/button.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -20,12 +21,14 @@ namespace ui {
 
 namespace {
 
-using Factory = std::function<TComponent*(TForm*, const QString&, const Services&)>;
+using Factory = std::function<TComponent*(const Placement&, const QString&, const Services&)>;
 
 template <class T>
 Factory factory()
 {
-    return [](TForm* form, const QString& name, const Services& services) { return new T(form, name, services); };
+    return [](const Placement& placement, const QString& name, const Services& services) {
+        return new T(placement, name, services);
+    };
 }
 
 const std::map<QString, Factory>& componentClasses()
@@ -80,7 +83,7 @@ void LayoutLoader::create(const format::LayoutObject& object, TComponent& holder
         fail(object.line, object.name, QStringLiteral("unknown class '%1'").arg(object.className));
     if (components_.contains(object.name))
         fail(object.line, object.name, QStringLiteral("a second component named %1").arg(object.name));
-    TComponent* component = found->second(&form_, object.name, form_.services());
+    TComponent* component = found->second(form_.placement(), object.name, form_.services());
     component->setParent(&form_);
     components_.insert(object.name, component);
     created_.push_back(component);

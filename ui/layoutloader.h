@@ -6,10 +6,12 @@
 
 namespace ui {
 
+class TForm;
+
 // Builds a form from its parsed layout: creates the components in order,
 // sets their properties and binds events to the form's handlers by name.
-// Anything it does not know is a
-// format::LayoutError naming the layout, the line and the item.
+// Anything it does not know is a format::LayoutError naming the layout, the
+// line and the item.
 class LayoutLoader final : public LayoutContext
 {
 public:

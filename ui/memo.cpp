@@ -1,11 +1,9 @@
 #include "ui/memo.h"
 
 #include "format/propertyvalue.h"
-#include "ui/form.h"
 #include "ui/qtvalues.h"
+#include "ui/services.h"
 
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,8 +11,9 @@
 
 namespace ui {
 
-TMemo::TMemo(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new QTextEdit(form->window())), font_(form->font()), color_(form->color())
+TMemo::TMemo(const Placement& placement, const QString& name, const Services& services)
+    : TControl(placement, name, services, new QTextEdit(placement.window), Pointer::Widget), font_(placement.font),
+      color_(placement.color)
 {
     edit()->setAcceptRichText(false);
     edit()->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -71,49 +70,6 @@ void TMemo::loaded()
     const Qt::ScrollBarPolicy policy = scrollBars_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     widget->setVerticalScrollBarPolicy(policy);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-// The memo takes its own mouse and key input.
-bool TMemo::eventFilter(QObject*, QEvent*)
-{
-    return false;
-}
-
-TButton::TButton(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new QPushButton(form->window()))
-{
-    connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, this, [this] { fire(OnClick); });
-}
-
-void TButton::setFocus()
-{
-    widget()->window()->activateWindow();
-    widget()->setFocus(Qt::OtherFocusReason);
-}
-
-bool TButton::focused() const
-{
-    return widget()->hasFocus();
-}
-
-void TButton::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
-{
-    if (property.name == u"Caption")
-        static_cast<QPushButton*>(widget())->setText(format::stringValue(property));
-    else
-        TControl::applyLayoutProperty(property, context);
-}
-
-// A button takes its own mouse input; Enter presses it as Space does.
-bool TButton::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    static_cast<QPushButton*>(widget())->click();
-    return true;
 }
 
 } // namespace ui

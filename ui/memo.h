@@ -14,15 +14,12 @@ class TMemo : public TControl
 {
     Q_OBJECT
 public:
-    TMemo(TForm* form, const QString& name, const Services& services);
+    TMemo(const Placement& placement, const QString& name, const Services& services);
 
     QStringList lines() const;
 
     void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTextEdit* edit() const;
@@ -31,22 +28,6 @@ private:
     format::TColor color_;
     bool border_ = true;
     bool scrollBars_ = true;
-};
-
-// A push button; Space and Enter press it when it has the focus.
-class TButton : public TControl
-{
-    Q_OBJECT
-public:
-    TButton(TForm* form, const QString& name, const Services& services);
-
-    void setFocus();
-    bool focused() const;
-
-    void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui

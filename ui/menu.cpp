@@ -1,9 +1,8 @@
 #include "ui/menu.h"
 
-#include "ui/form.h"
-
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
+#include "ui/services.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,8 +29,8 @@ QMenu* holderMenu(QMenu* menu, TComponent* child)
 
 } // namespace
 
-TPopupMenu::TPopupMenu(TForm* form, const QString& name, const Services& services)
-    : TComponent(form, name, services), menu_(new QMenu(form->window()))
+TPopupMenu::TPopupMenu(const Placement& placement, const QString& name, const Services& services)
+    : TComponent(name, services), menu_(new QMenu(placement.window))
 {
     menu_->setObjectName(name);
 }
@@ -56,8 +55,8 @@ void TPopupMenu::insertComponent(TComponent* child)
         TComponent::insertComponent(child);
 }
 
-TMenuItem::TMenuItem(TForm* form, const QString& name, const Services& services)
-    : TComponent(form, name, services), action_(new QAction(form->window()))
+TMenuItem::TMenuItem(const Placement& placement, const QString& name, const Services& services)
+    : TComponent(name, services), window_(placement.window), action_(new QAction(placement.window))
 {
     action_->setObjectName(name);
     action_->setText(literalText(name));
@@ -93,7 +92,7 @@ void TMenuItem::applyLayoutProperty(const format::LayoutProperty& property, cons
 void TMenuItem::insertComponent(TComponent* child)
 {
     if (!submenu_) {
-        submenu_ = new QMenu(form()->window());
+        submenu_ = new QMenu(window_);
         action_->setMenu(submenu_);
     }
     if (!holderMenu(submenu_, child))

@@ -16,7 +16,7 @@ class TPopupMenu : public TComponent
 {
     Q_OBJECT
 public:
-    TPopupMenu(TForm* form, const QString& name, const Services& services);
+    TPopupMenu(const Placement& placement, const QString& name, const Services& services);
 
     void popup(const QPoint& globalPosition);
     QMenu* menu() const { return menu_; }
@@ -34,7 +34,7 @@ class TMenuItem : public TComponent
 {
     Q_OBJECT
 public:
-    TMenuItem(TForm* form, const QString& name, const Services& services);
+    TMenuItem(const Placement& placement, const QString& name, const Services& services);
 
     QString caption() const;
     bool checked() const { return checked_; }
@@ -53,6 +53,7 @@ public:
 private:
     void triggered();
 
+    QWidget* window_;
     QAction* action_;          // owned by the form's window
     QMenu* submenu_ = nullptr; // likewise
     bool checked_ = false;

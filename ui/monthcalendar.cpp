@@ -2,9 +2,9 @@
 
 #include "platform/regional.h"
 #include "platform/timesource.h"
-#include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/qtvalues.h"
+#include "ui/services.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -16,9 +16,9 @@
 
 namespace ui {
 
-TMonthCalendar::TMonthCalendar(TForm* form, const QString& name, const Services& services)
-    : TControl(form, name, services, new QWidget(form->window())), time_(services.time), regional_(services.regional),
-      font_(form->font())
+TMonthCalendar::TMonthCalendar(const Placement& placement, const QString& name, const Services& services)
+    : TControl(placement, name, services, new QWidget(placement.window)), time_(services.time),
+      regional_(services.regional), font_(placement.font)
 {
     // The user's new first day of the week shows at once, in the same month.
     connect(&regional_, &platform::RegionalFormats::changed, this, [this] {

@@ -25,7 +25,7 @@ class TMonthCalendar : public TControl
 {
     Q_OBJECT
 public:
-    TMonthCalendar(TForm* form, const QString& name, const Services& services);
+    TMonthCalendar(const Placement& placement, const QString& name, const Services& services);
 
     QDate date() const;
     // Selects the day and brings its month into view.

@@ -1,7 +1,7 @@
 #include "ui/timer.h"
 
 #include "format/propertyvalue.h"
-#include "ui/form.h"
+#include "ui/services.h"
 
 namespace ui {
 
@@ -21,8 +21,8 @@ qint64 ceilTo(qint64 ms, qint64 step)
 
 } // namespace
 
-TTimer::TTimer(TForm* form, const QString& name, const Services& services)
-    : TComponent(form, name, services), time_(services.time), alarm_(time_.createAlarm([this] { onAlarm(); }))
+TTimer::TTimer(const Placement&, const QString& name, const Services& services)
+    : TComponent(name, services), time_(services.time), alarm_(time_.createAlarm([this] { onAlarm(); }))
 {
     connect(&time_, &platform::TimeSource::wallClockChanged, this, &TTimer::onWallClockChanged);
 }

@@ -21,7 +21,7 @@ class TTimer : public TComponent
 {
     Q_OBJECT
 public:
-    TTimer(TForm* form, const QString& name, const Services& services);
+    TTimer(const Placement& placement, const QString& name, const Services& services);
 
     int interval() const { return interval_; }
     void setInterval(int interval);

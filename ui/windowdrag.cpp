@@ -10,21 +10,22 @@
 
 namespace ui {
 
-WindowDrag::WindowDrag(TForm& form) : QObject(&form), form_(form)
+WindowDrag::WindowDrag(QWidget& window, TApplication& application)
+    : QObject(&window), window_(window), application_(application)
 {}
 
-WindowDrag& WindowDrag::of(TForm& form)
+WindowDrag& WindowDrag::of(QWidget& window, TApplication& application)
 {
-    if (auto* drag = form.findChild<WindowDrag*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* drag = window.findChild<WindowDrag*>(QString(), Qt::FindDirectChildrenOnly))
         return *drag;
-    return *new WindowDrag(form);
+    return *new WindowDrag(window, application);
 }
 
 void WindowDrag::notePress(TControl* control, QPoint global)
 {
     pressed_ = control;
     pressedAt_ = global;
-    grip_ = global - form_.window()->pos();
+    grip_ = global - window_.pos();
     pointer_ = global;
 }
 
@@ -37,7 +38,7 @@ void WindowDrag::begin(TShiftState shift, std::function<void()> finished)
     pressed_->cancelClick();
     active_ = true;
     finished_ = std::move(finished);
-    form_.window()->move(pointer_ - grip_);
+    window_.move(pointer_ - grip_);
     // The pressed surface holds the implicit grab, so its moves and its
     // release all come through here first.
     qApp->installEventFilter(this);
@@ -52,7 +53,7 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event)
             finish(); // the release went elsewhere, as when the grab was lost
             return false;
         }
-        form_.window()->move(mouse->globalPosition().toPoint() - grip_);
+        window_.move(mouse->globalPosition().toPoint() - grip_);
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -63,7 +64,7 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event)
         // report the window back at that step for a moment: the drag ends
         // with the window where the pointer let go, and what follows the
         // drag reads that place.
-        form_.window()->move(mouse->globalPosition().toPoint() - grip_);
+        window_.move(mouse->globalPosition().toPoint() - grip_);
         finish();
         return true;
     }
@@ -82,12 +83,12 @@ void WindowDrag::finish()
     active_ = false;
     pressed_ = nullptr;
     if (const std::function<void()> finished = std::exchange(finished_, {}))
-        form_.application().guard(finished);
+        application_.guard(finished);
 }
 
 void BeginWindowDrag(TForm* form, TShiftState shift, std::function<void()> finished)
 {
-    WindowDrag::of(*form).begin(shift, std::move(finished));
+    WindowDrag::of(*form->window(), form->application()).begin(shift, std::move(finished));
 }
 
 } // namespace ui

@@ -7,20 +7,23 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace ui {
 
+class TApplication;
 class TControl;
 class TForm;
 
-// Moves a form with the pointer while the left button stays held, keeping
-// the pointer where it pressed on the form. Each form has one, made on first
-// use as the form's child; its controls report to it where the left button
-// went down and where the pointer is.
+// Moves a window with the pointer while the left button stays held, keeping
+// the pointer where it pressed on the window. Each window has one, made on
+// first use as the window's child; its controls report to it where the left
+// button went down and where the pointer is.
 class WindowDrag final : public QObject
 {
     Q_OBJECT
 public:
-    static WindowDrag& of(TForm& form);
+    static WindowDrag& of(QWidget& window, TApplication& application);
 
     void notePress(TControl* control, QPoint global);
     void notePointer(QPoint global) { pointer_ = global; }
@@ -36,10 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit WindowDrag(TForm& form);
+    WindowDrag(QWidget& window, TApplication& application);
     void finish();
 
-    TForm& form_;
+    QWidget& window_;
+    TApplication& application_;
     TControl* pressed_ = nullptr;
     QPoint pressedAt_;
     QPoint grip_; // the press, from the window's top-left corner

@@ -136,6 +136,16 @@ void LayoutTest::refusesWhatItDoesNotKnow_data()
                                      << "test.dfm:5: Label1: unknown handler 'Label1Click'";
     QTest::newRow("handler of another kind") << form("  object Label1: TLabel\n    OnClick = Moved\n  end\n")
                                              << "test.dfm:5: Label1: handler 'Moved' does not fit OnClick";
+    QTest::newRow("click on a memo, which takes its own input")
+        << form("  object Memo1: TMemo\n    OnClick = Clicked\n  end\n")
+        << "test.dfm:5: Memo1: unknown property 'OnClick'";
+    QTest::newRow("hint on a memo") << form("  object Memo1: TMemo\n    Hint = 'lines'\n  end\n")
+                                    << "test.dfm:5: Memo1: unknown property 'Hint'";
+    QTest::newRow("menu on a button") << form("  object Button1: TButton\n    PopupMenu = PopupMenu1\n  end\n"
+                                              "  object PopupMenu1: TPopupMenu\n  end\n")
+                                      << "test.dfm:5: Button1: unknown property 'PopupMenu'";
+    QTest::newRow("mouse move on a button") << form("  object Button1: TButton\n    OnMouseMove = Moved\n  end\n")
+                                            << "test.dfm:5: Button1: unknown property 'OnMouseMove'";
     QTest::newRow("slot that fits no event") << form("  object Label1: TLabel\n    OnClick = Counted\n  end\n")
                                              << "test.dfm:5: Label1: handler 'Counted' does not fit OnClick";
     QTest::newRow("slot every object has") << form("  object Label1: TLabel\n    OnClick = deleteLater\n  end\n")

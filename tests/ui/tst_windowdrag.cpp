@@ -97,7 +97,7 @@ void WindowDragTest::clickOrDrag()
     QCOMPARE(position(&form) - start, moved);
     QCOMPARE(form.clicks, clicks);
     QCOMPARE(form.drags, drags);
-    QVERIFY(!WindowDrag::of(form).active());
+    QVERIFY(!WindowDrag::of(*form.window(), form.application()).active());
 }
 
 void WindowDragTest::rightClickOpensTheMenuUnlessDragging_data()
@@ -123,7 +123,7 @@ void WindowDragTest::rightClickOpensTheMenuUnlessDragging()
     if (dragging) {
         pointer.press(grip);
         pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
-        QVERIFY(WindowDrag::of(form).active());
+        QVERIFY(WindowDrag::of(*form.window(), form.application()).active());
     }
     // What the desktop sends for a right click.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grip, face->mapToGlobal(grip));
