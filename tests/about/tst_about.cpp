@@ -92,7 +92,7 @@ void AboutTest::everyMemoLineShowsAboveTheBoxBottom()
 void AboutTest::showsTheVersion()
 {
     AboutShown program;
-    QCOMPARE(Form5->Label1->caption(), QStringLiteral("Velmora Ver1.01"));
+    QCOMPARE(Form5->Label1->caption(), QStringLiteral("Velmora Ver" VELMORA_VERSION));
 }
 
 void AboutTest::linkTurnsRedUnderThePointerAndBlackOffIt()

@@ -25,8 +25,9 @@ void CommandLineTest::answersOrStarts_data()
                                              << "";
     QTest::newRow("-h prints the usage") << QStringList{"-h"} << 0 << "Usage: velmora"
                                          << "";
-    QTest::newRow("--version prints the name and version") << QStringList{"--version"} << 0 << "Velmora 1.01\n"
-                                                           << "";
+    QTest::newRow("--version prints the name and version")
+        << QStringList{"--version"} << 0 << "Velmora " VELMORA_VERSION "\n"
+        << "";
     QTest::newRow("help wins over a Qt option") << QStringList{"-session", "x", "--help"} << 0 << "Usage:"
                                                 << "";
     QTest::newRow("a session manager's -session with its id starts")
