@@ -2,6 +2,7 @@
 #include "clock/Unit1.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,6 +37,7 @@ class AboutTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void everyMemoLineFitsTheBoxWidth();
     void everyMemoLineShowsAboveTheBoxBottom();
     void showsTheVersion();

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "support/warnings.h"
 
 #include <QTest>
 #include <QTextStream>
@@ -7,6 +8,7 @@ class CommandLineTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void answersOrStarts_data();
     void answersOrStarts();
 };

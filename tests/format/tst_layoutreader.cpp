@@ -1,6 +1,7 @@
 #include "format/layout.h"
 #include "format/layouterror.h"
 #include "format/texts.h"
+#include "support/warnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ class LayoutReaderTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void readsTheTreeAsWritten_data();
     void readsTheTreeAsWritten();
     void readsValuesAsWritten_data();

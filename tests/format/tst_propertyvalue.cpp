@@ -3,6 +3,7 @@
 #include "format/layout.h"
 #include "format/layouterror.h"
 #include "format/propertyvalue.h"
+#include "support/warnings.h"
 
 #include <QTest>
 
@@ -64,6 +65,7 @@ class PropertyValueTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void readsAsTheComponentAsks_data();
     void readsAsTheComponentAsks();
 };

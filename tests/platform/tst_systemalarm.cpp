@@ -1,5 +1,6 @@
 #include "platform/systemtimesource.h"
 #include "support/steps.h"
+#include "support/warnings.h"
 
 #include <QTest>
 
@@ -103,6 +104,7 @@ class SystemAlarmTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void firesOnceNeverEarly_data();
     void firesOnceNeverEarly();
     void rearms_data();

@@ -3,6 +3,7 @@
 #include "support/pointer.h"
 #include "support/program.h"
 #include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QLabel>
@@ -45,6 +46,7 @@ class StopwatchTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void measures_data();
     void measures();
     void goesOnWhileHidden();

@@ -2,6 +2,7 @@
 #include "support/fakeservices.h"
 #include "support/program.h"
 #include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "timer/Unit3.h"
 
@@ -44,6 +45,7 @@ class CountdownTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void countsDown_data();
     void countsDown();
     void picksThroughTheRealMenu();

@@ -2,6 +2,7 @@
 #include "format/layouterror.h"
 #include "format/texts.h"
 #include "support/fakeservices.h"
+#include "support/warnings.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/menu.h"
@@ -48,6 +49,7 @@ class LayoutTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void buildsEverythingDeclared();
     void refusesWhatItDoesNotKnow_data();
     void refusesWhatItDoesNotKnow();

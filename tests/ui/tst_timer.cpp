@@ -1,5 +1,6 @@
 #include "support/fakeservices.h"
 #include "support/steps.h"
+#include "support/warnings.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
@@ -68,6 +69,7 @@ class TimerTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void intervalSemantics_data();
     void intervalSemantics();
     void alignedToTheClock_data();

@@ -1,5 +1,6 @@
 #include "support/fakeservices.h"
 #include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -150,6 +151,7 @@ class ToolTipTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void initTestCase();
     void showsTheControlsTextOrElseTheForms_data();
     void showsTheControlsTextOrElseTheForms();
