@@ -2,6 +2,7 @@
 #include "clock/Unit1.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,6 +37,7 @@ class AboutTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void everyMemoLineFitsTheBoxWidth();
     void everyMemoLineShowsAboveTheBoxBottom();
     void showsTheVersion();
@@ -92,7 +94,7 @@ void AboutTest::everyMemoLineShowsAboveTheBoxBottom()
 void AboutTest::showsTheVersion()
 {
     AboutShown program;
-    QCOMPARE(Form5->component<ui::TLabel>("Label1")->caption(), QStringLiteral("Velmora Ver1.01"));
+    QCOMPARE(Form5->component<ui::TLabel>("Label1")->caption(), QStringLiteral("Velmora Ver" VELMORA_VERSION));
 }
 
 void AboutTest::linkTurnsRedUnderThePointerAndBlackOffIt()

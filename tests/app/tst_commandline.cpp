@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "support/warnings.h"
 
 #include <QTest>
 #include <QTextStream>
@@ -7,6 +8,7 @@ class CommandLineTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void answersOrStarts_data();
     void answersOrStarts();
 };
@@ -25,8 +27,9 @@ void CommandLineTest::answersOrStarts_data()
                                              << "";
     QTest::newRow("-h prints the usage") << QStringList{"-h"} << 0 << "Usage: velmora"
                                          << "";
-    QTest::newRow("--version prints the name and version") << QStringList{"--version"} << 0 << "Velmora 1.01\n"
-                                                           << "";
+    QTest::newRow("--version prints the name and version")
+        << QStringList{"--version"} << 0 << "Velmora " VELMORA_VERSION "\n"
+        << "";
     QTest::newRow("help wins over a Qt option") << QStringList{"-session", "x", "--help"} << 0 << "Usage:"
                                                 << "";
     QTest::newRow("a session manager's -session with its id starts")

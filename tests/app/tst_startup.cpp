@@ -4,6 +4,7 @@
 #include "stopwatch/Unit4.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "timer/Unit3.h"
 
@@ -17,6 +18,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void placesTheClock_data();
     void placesTheClock();
     void makesTheWindowsInOrderAndReleasesThemInReverse_data();

@@ -2,6 +2,7 @@
 #include "clock/Unit1.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ class CalendarTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void showsTodayBelowTheClock();
     void makesTheMonthWhenFirstShown();
     void clockCommandReturnsToToday();

@@ -1,5 +1,6 @@
 #include "clock/Unit1.h"
 #include "support/fakeservices.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@ class ClockFaceTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void showsHelloThenTheTime();
     void tooltipNamesTodayAndWeekday_data();
     void tooltipNamesTodayAndWeekday();

@@ -4,6 +4,7 @@
 #include "stopwatch/Unit4.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "timer/Unit3.h"
 
@@ -28,6 +29,7 @@ class ClockMenuTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void menuHasTheItemsInOrder();
     void placesCompanions_data();
     void placesCompanions();

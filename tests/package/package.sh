@@ -40,12 +40,13 @@ field_lists() {
         [[ $value =~ ,\ *${name}[\ ,] ]] || { note "no $name in '${value:2:-1}'"; return 1; }
     done
 }
-# The about window's title carries the same version as the package.
-version_agrees() { grep -q "'Velmora Ver$(field Version)'" "$source_dir/resources/Unit5.dfm"; }
+# The changelog's newest entry is the package's version (the program's and
+# the about window's come from the same CMake setting as the package's).
+version_agrees() { zcat "$root/usr/share/doc/velmora/changelog.gz" | head -n 1 | grep -qF "velmora ($(field Version))"; }
 described() { [[ -n $(field Section) && -n $(field Maintainer) && $(field Description | wc -l) -ge 2 ]]; }
 
 check "the package is velmora" field_is Package velmora
-check "its version agrees with the about window" version_agrees
+check "its version agrees with its changelog" version_agrees
 check "it has a section, a maintainer and a long description" described
 check "it depends on the libraries the program links" \
     field_lists Depends libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo

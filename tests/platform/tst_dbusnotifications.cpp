@@ -1,4 +1,5 @@
 #include "platform/dbusnotifications.h"
+#include "support/warnings.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -131,6 +132,7 @@ class DBusNotificationsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void notifyCall_data();
     void notifyCall();
     void asksTheCapabilitiesOnce();

@@ -1,4 +1,5 @@
 #include "platform/endsignals.h"
+#include "support/warnings.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@ class EndSignalsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void reachTheEventLoop_data();
     void reachTheEventLoop();
     void theEarlierHandlersComeBack();

@@ -1,4 +1,5 @@
 #include "platform/fontwarnings.h"
+#include "support/warnings.h"
 
 #include <QFont>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@ class FontWarningsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void initTestCase();
     void dropsOnlyTheComplaintOfNoFont_data();
     void dropsOnlyTheComplaintOfNoFont();

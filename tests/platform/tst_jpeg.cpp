@@ -1,4 +1,5 @@
 #include "platform/jpeg.h"
+#include "support/warnings.h"
 
 #include <QFile>
 #include <QTest>
@@ -51,6 +52,7 @@ class JpegTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void decodesPictures_data();
     void decodesPictures();
     void rejectsDamagedData_data();

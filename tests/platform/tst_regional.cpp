@@ -1,4 +1,5 @@
 #include "platform/regional.h"
+#include "support/warnings.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ class RegionalTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void formatsOfLocales_data();
     void formatsOfLocales();
     void longTimeOfSettings_data();

@@ -1,4 +1,5 @@
 #include "platform/screenfit.h"
+#include "support/warnings.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ class ScreenFitTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void rescuesOnlyWhatIsNotWhollyOnAMonitor_data();
     void rescuesOnlyWhatIsNotWhollyOnAMonitor();
 };

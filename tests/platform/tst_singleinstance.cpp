@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "support/warnings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -42,6 +43,7 @@ class SingleInstanceTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void initTestCase();
     void cleanupTestCase();
     void oneClockPerSession_data();

@@ -1,4 +1,6 @@
 #include "platform/systemtimesource.h"
+#include "support/steps.h"
+#include "support/warnings.h"
 
 #include <QTest>
 
@@ -40,36 +42,30 @@ public:
     //   again:N  its next firing arms it again N ms on, from the callback
     //   fire     wait for one more firing than the fire steps before it saw
     //   quiet:N  let N ms pass with no firing
-    void play(const QString& steps)
+    [[nodiscard]] bool play(const QString& steps)
     {
         int awaited = 0;
-        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-            const QString verb = step.section(u':', 0, 0);
-            const bool takesAmount = verb == u"arm" || verb == u"again" || verb == u"quiet";
-            bool amountRead = false;
-            const int amount = step.section(u':', 1).toInt(&amountRead);
-            if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-            const int before = fired_;
-            if (verb == u"arm") {
-                arm(milliseconds(amount));
-                QVERIFY2(fired_ == before, "fired inside arm()");
-            } else if (verb == u"disarm") {
-                alarm_->disarm();
-            } else if (verb == u"again") {
-                again_ = milliseconds(amount);
-            } else if (verb == u"fire") {
-                ++awaited;
-                QTRY_VERIFY_WITH_TIMEOUT(fired_ >= awaited, patienceMs);
-            } else if (verb == u"quiet") {
-                QTest::qWait(amount);
-                QCOMPARE(fired_, before);
-            } else {
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-            }
-            if (QTest::currentTestFailed())
-                return;
-        }
+        return Steps()
+            .on("arm",
+                [&](qint64 ms) {
+                    const int before = fired_;
+                    arm(milliseconds(ms));
+                    QVERIFY2(fired_ == before, "fired inside arm()");
+                })
+            .on("disarm", [&] { alarm_->disarm(); })
+            .on("again", [&](qint64 ms) { again_ = milliseconds(ms); })
+            .on("fire",
+                [&] {
+                    ++awaited;
+                    QTRY_VERIFY_WITH_TIMEOUT(fired_ >= awaited, patienceMs);
+                })
+            .on("quiet",
+                [&](qint64 ms) {
+                    const int before = fired_;
+                    QTest::qWait(int(ms));
+                    QCOMPARE(fired_, before);
+                })
+            .play(steps);
     }
 
     int fired() const { return fired_; }
@@ -108,6 +104,7 @@ class SystemAlarmTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void firesOnceNeverEarly_data();
     void firesOnceNeverEarly();
     void rearms_data();
@@ -131,8 +128,7 @@ void SystemAlarmTest::playSteps()
     QFETCH(int, fired);
     QFETCH(bool, armedAfter);
     WatchedAlarm alarm;
-    alarm.play(steps);
-    if (QTest::currentTestFailed())
+    if (!alarm.play(steps))
         return;
     QVERIFY2(alarm.earlyFirings().isEmpty(), qPrintable(alarm.earlyFirings().join(u"; ")));
     QCOMPARE(alarm.fired(), fired);

@@ -2,6 +2,8 @@
 #include "support/fakeservices.h"
 #include "support/pointer.h"
 #include "support/program.h"
+#include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 
 #include <QLabel>
@@ -16,29 +18,15 @@ namespace {
 
 // Plays steps such as "N1 wait:1000 N2 jump:3600000" on the stopwatch: its
 // menu commands, time passing, and the wall clock set forward.
-void play(FakeServices& fake, TForm4& form, const QString& steps)
+[[nodiscard]] bool play(FakeServices& fake, TForm4& form, const QString& steps)
 {
-    for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        const QString verb = step.section(u':', 0, 0);
-        const bool takesAmount = verb == u"wait" || verb == u"jump";
-        bool amountRead = false;
-        const qint64 amount = step.section(u':', 1).toLongLong(&amountRead);
-        // A command with an amount, or a wait without one, is a typing slip.
-        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        if (verb == u"N1")
-            form.N1Click(nullptr);
-        else if (verb == u"N2")
-            form.N2Click(nullptr);
-        else if (verb == u"N3")
-            form.N3Click(nullptr);
-        else if (verb == u"wait")
-            fake.time.advance(milliseconds(amount));
-        else if (verb == u"jump")
-            fake.time.setWallClock(fake.time.localNow().addMSecs(amount));
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
+    return Steps()
+        .on("N1", [&] { form.N1Click(nullptr); })
+        .on("N2", [&] { form.N2Click(nullptr); })
+        .on("N3", [&] { form.N3Click(nullptr); })
+        .on("wait", [&](qint64 ms) { fake.time.advance(milliseconds(ms)); })
+        .on("jump", [&](qint64 ms) { fake.time.setWallClock(fake.time.localNow().addMSecs(ms)); })
+        .play(steps);
 }
 
 RegionalSettings settingsOf(const QString& locale)
@@ -58,6 +46,7 @@ class StopwatchTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void measures_data();
     void measures();
     void goesOnWhileHidden();
@@ -144,7 +133,8 @@ void StopwatchTest::measures()
     FakeServices fake(start);
     fake.regional.set(settingsOf(locale));
     TForm4 form(fake.services);
-    play(fake, form, steps);
+    if (!play(fake, form, steps))
+        return;
     QCOMPARE(form.component<ui::TLabel>("Label2")->caption(), face);
     QCOMPARE(form.component<ui::TLabel>("Label2")->fontColor(), color);
     QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);

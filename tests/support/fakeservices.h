@@ -46,6 +46,10 @@ public:
     QStringList openedUrls;
 };
 
+// The program's string table, read from the source tree: the tests of the
+// component layer link no window, nor the resources compiled into them.
+format::StringTable shippedStrings();
+
 // Everything a window needs, under the test's control. Virtual time starts
 // on Wednesday 2026-12-09 at 09:05:07.250 unless told otherwise.
 struct FakeServices {
@@ -56,6 +60,6 @@ struct FakeServices {
     FakeDesktop desktop;
     FakeNotifications notifications;
     ui::TApplication application;
-    format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    format::StringTable strings = shippedStrings();
     ui::Services services{time, regional, desktop, application, notifications, strings};
 };

@@ -1,6 +1,8 @@
 #include "clock/Unit1.h"
 #include "support/fakeservices.h"
 #include "support/program.h"
+#include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "timer/Unit3.h"
 
@@ -19,39 +21,20 @@ namespace {
 // use a menu command (N2, N3, Close1) or double-click the strip (dbl); and
 // on the desktop's side: the notification server's replies come in (reply),
 // the user clicks or dismisses the notification (click, dismiss).
-void play(FakeServices& fake, TForm3& form, const QString& steps)
+[[nodiscard]] bool play(FakeServices& fake, TForm3& form, const QString& steps)
 {
-    for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        const QString verb = step.section(u':', 0, 0);
-        const bool takesAmount = verb == u"pick" || verb == u"wait" || verb == u"stall";
-        bool amountRead = false;
-        const int amount = step.section(u':', 1).toInt(&amountRead);
-        // A command with an amount, or a wait without one, is a typing slip.
-        if (takesAmount != step.contains(u':') || (takesAmount && !amountRead))
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        if (verb == u"pick")
-            form.pickDuration(amount);
-        else if (verb == u"wait")
-            fake.time.advance(milliseconds(amount));
-        else if (verb == u"stall")
-            fake.time.stall(milliseconds(amount));
-        else if (verb == u"N2")
-            form.N2Click(nullptr);
-        else if (verb == u"N3")
-            form.N3Click(nullptr);
-        else if (verb == u"Close1")
-            form.Close1Click(nullptr);
-        else if (verb == u"dbl")
-            form.Label2DblClick(nullptr);
-        else if (verb == u"reply")
-            fake.notifications.reply();
-        else if (verb == u"click")
-            fake.notifications.click();
-        else if (verb == u"dismiss")
-            fake.notifications.dismiss();
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
+    return Steps()
+        .on("pick", [&](qint64 minutes) { form.pickDuration(int(minutes)); })
+        .on("wait", [&](qint64 ms) { fake.time.advance(milliseconds(ms)); })
+        .on("stall", [&](qint64 ms) { fake.time.stall(milliseconds(ms)); })
+        .on("N2", [&] { form.N2Click(nullptr); })
+        .on("N3", [&] { form.N3Click(nullptr); })
+        .on("Close1", [&] { form.Close1Click(nullptr); })
+        .on("dbl", [&] { form.Label2DblClick(nullptr); })
+        .on("reply", [&] { fake.notifications.reply(); })
+        .on("click", [&] { fake.notifications.click(); })
+        .on("dismiss", [&] { fake.notifications.dismiss(); })
+        .play(steps);
 }
 
 } // namespace
@@ -62,6 +45,7 @@ class CountdownTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void countsDown_data();
     void countsDown();
     void picksThroughTheRealMenu();
@@ -154,7 +138,8 @@ void CountdownTest::countsDown()
     QFETCH(int, remaining);
     FakeServices fake;
     TForm3 form(fake.services);
-    play(fake, form, steps);
+    if (!play(fake, form, steps))
+        return;
     QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
     QCOMPARE(form.component<ui::TLabel>("Label1")->fontColor(), countColor);
     QCOMPARE(form.component<ui::TLabel>("Label2")->caption(), title);
@@ -245,7 +230,8 @@ void CountdownTest::notifiesTheEnd()
     FakeServices fake;
     fake.notifications.server = server;
     TForm3 form(fake.services);
-    play(fake, form, steps);
+    if (!play(fake, form, steps))
+        return;
     QCOMPARE(fake.notifications.posted.size(), posted);
     QCOMPARE(fake.notifications.withdrawn, withdrawn);
     QCOMPARE(fake.notifications.onScreen().size(), onScreen);
@@ -275,7 +261,8 @@ void CountdownTest::aClickShowsTheStripBelowTheClock()
     Form3->show();
     Form3->setLeft(100);
     Form3->setTop(500);
-    play(program.fake, *Form3, QStringLiteral("pick:1"));
+    if (!play(program.fake, *Form3, QStringLiteral("pick:1")))
+        return;
     Form3->close(); // as the window manager's close does; the countdown goes on
     program.fake.time.advance(milliseconds(60'000));
     program.fake.notifications.click();
@@ -288,7 +275,8 @@ void CountdownTest::aClickShowsTheStripBelowTheClock()
 void CountdownTest::theProgramsEndWithdrawsTheNotification()
 {
     Program program({.clockShown = false});
-    play(program.fake, *Form3, QStringLiteral("pick:1 wait:60000"));
+    if (!play(program.fake, *Form3, QStringLiteral("pick:1 wait:60000")))
+        return;
     QCOMPARE(program.fake.notifications.onScreen().size(), 1);
     program.windows.reset();
     QCOMPARE(program.fake.notifications.withdrawn, QList<quint64>{1});

@@ -1,4 +1,5 @@
 #include "support/fakeservices.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -39,6 +40,7 @@ class KeyboardMenuTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void cleanup();
     void opensAtTheFaceKeptOnTheMonitor_data();
     void opensAtTheFaceKeptOnTheMonitor();

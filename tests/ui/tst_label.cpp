@@ -1,4 +1,5 @@
 #include "support/fakeservices.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -41,6 +42,7 @@ class LabelTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void sizesItselfToItsText_data();
     void sizesItselfToItsText();
     void narrowsItsFontForAWiderText_data();

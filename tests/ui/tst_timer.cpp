@@ -1,8 +1,9 @@
 #include "support/fakeservices.h"
+#include "support/steps.h"
+#include "support/warnings.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace ui;
@@ -42,32 +43,25 @@ public slots:
     }
 };
 
-// Runs steps "at:action" in order, then runs to `until`. The actions:
-// <ms> sets the interval, stall<ms> stalls the program, set<ms> steps the
-// wall clock with the notice of a clock set, wall<ms> steps it unnoticed.
-// A step it cannot read fails the test rather than playing something else.
-void play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int until)
+// Plays steps such as "at:1500 set:-10500", then runs to `until`: at:<ms>
+// lets time run to that uptime, interval:<ms> sets the interval, stall:<ms>
+// stalls the program, set:<ms> steps the wall clock with the notice of a
+// clock set, wall:<ms> steps it unnoticed.
+[[nodiscard]] bool play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int until)
 {
-    for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        bool atOk = false;
-        bool amountOk = false;
-        const int at = step.section(u':', 0, 0).toInt(&atOk);
-        const QString action = step.section(u':', 1);
-        const qsizetype digits = action.indexOf(QRegularExpression(QStringLiteral("[-0-9]")));
-        const QString verb = action.left(digits);
-        const int amount = action.mid(digits).toInt(&amountOk);
-        if (!atOk || !amountOk || !QStringList{"", "stall", "set", "wall"}.contains(verb))
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        time.advance(milliseconds(at) - time.uptime());
-        if (verb == u"stall")
-            time.stall(milliseconds(amount));
-        else if (verb == u"set" || verb == u"wall")
-            time.setWallClock(time.localNow().addMSecs(amount),
-                              verb == u"set" ? VirtualTimeSource::Notice::Given : VirtualTimeSource::Notice::Missed);
-        else
-            timer.setInterval(amount);
-    }
-    time.advance(milliseconds(until) - time.uptime());
+    const auto setWallClock = [&time](qint64 ms, VirtualTimeSource::Notice notice) {
+        time.setWallClock(time.localNow().addMSecs(ms), notice);
+    };
+    const bool played = Steps()
+                            .on("at", [&](qint64 ms) { time.advance(milliseconds(ms) - time.uptime()); })
+                            .on("interval", [&](qint64 ms) { timer.setInterval(int(ms)); })
+                            .on("stall", [&](qint64 ms) { time.stall(milliseconds(ms)); })
+                            .on("set", [&](qint64 ms) { setWallClock(ms, VirtualTimeSource::Notice::Given); })
+                            .on("wall", [&](qint64 ms) { setWallClock(ms, VirtualTimeSource::Notice::Missed); })
+                            .play(steps);
+    if (played)
+        time.advance(milliseconds(until) - time.uptime());
+    return played;
 }
 
 } // namespace
@@ -76,6 +70,7 @@ class TimerTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void intervalSemantics_data();
     void intervalSemantics();
     void alignedToTheClock_data();
@@ -95,18 +90,18 @@ void TimerTest::intervalSemantics_data()
         << 1000 << "" << 3500 << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
     QTest::newRow("a tick is never early") << 1000 << "" << 999 << QList<qint64>{} << QList<int>{};
     QTest::newRow("starting from zero waits a full interval")
-        << 0 << "300:1000" << 2500 << QList<qint64>{1300, 2300} << QList<int>{1, 1};
+        << 0 << "at:300 interval:1000" << 2500 << QList<qint64>{1300, 2300} << QList<int>{1, 1};
     QTest::newRow("a new value restarts the phase")
-        << 1000 << "1500:2000" << 6000 << QList<qint64>{1000, 3500, 5500} << QList<int>{1, 1, 1};
+        << 1000 << "at:1500 interval:2000" << 6000 << QList<qint64>{1000, 3500, 5500} << QList<int>{1, 1, 1};
     QTest::newRow("the same value keeps the phase")
-        << 1000 << "1500:1000" << 3500 << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
-    QTest::newRow("zero stops") << 1000 << "1500:0" << 5000 << QList<qint64>{1000} << QList<int>{1};
+        << 1000 << "at:1500 interval:1000" << 3500 << QList<qint64>{1000, 2000, 3000} << QList<int>{1, 1, 1};
+    QTest::newRow("zero stops") << 1000 << "at:1500 interval:0" << 5000 << QList<qint64>{1000} << QList<int>{1};
     QTest::newRow("stop and start again restarts")
-        << 1000 << "1500:0 1700:1000" << 3000 << QList<qint64>{1000, 2700} << QList<int>{1, 1};
+        << 1000 << "at:1500 interval:0 at:1700 interval:1000" << 3000 << QList<qint64>{1000, 2700} << QList<int>{1, 1};
     QTest::newRow("a late tick keeps the later ones in phase and counts what passed")
-        << 1000 << "900:stall1500" << 3500 << QList<qint64>{2400, 3000} << QList<int>{2, 1};
+        << 1000 << "at:900 stall:1500" << 3500 << QList<qint64>{2400, 3000} << QList<int>{2, 1};
     QTest::newRow("a tick late by minutes counts every interval")
-        << 1000 << "500:stall180000" << 181500 << QList<qint64>{180500, 181000} << QList<int>{180, 1};
+        << 1000 << "at:500 stall:180000" << 181500 << QList<qint64>{180500, 181000} << QList<int>{180, 1};
 }
 
 void TimerTest::intervalSemantics()
@@ -118,8 +113,7 @@ void TimerTest::intervalSemantics()
     QFETCH(QList<int>, periods);
     FakeServices fake;
     TimerForm form(fake.services, interval, false);
-    play(fake.time, *form.timer(), steps, until);
-    if (QTest::currentTestFailed())
+    if (!play(fake.time, *form.timer(), steps, until))
         return;
     QCOMPARE(form.ticks, ticks);
     QCOMPARE(form.periods, periods);
@@ -136,22 +130,22 @@ void TimerTest::alignedToTheClock_data()
         << QTime(9, 5, 7, 250) << "" << 2800 << QStringList{"09:05:08.000", "09:05:09.000", "09:05:10.000"};
     QTest::newRow("less than half a second to go waits for the second after")
         << QTime(9, 5, 7, 600) << "" << 2500 << QStringList{"09:05:09.000", "09:05:10.000"};
-    QTest::newRow("a late tick does not drift the next")
-        << QTime(9, 5, 7, 250) << "700:stall900" << 2800 << QStringList{"09:05:08.850", "09:05:09.000", "09:05:10.000"};
+    QTest::newRow("a late tick does not drift the next") << QTime(9, 5, 7, 250) << "at:700 stall:900" << 2800
+                                                         << QStringList{"09:05:08.850", "09:05:09.000", "09:05:10.000"};
     QTest::newRow("a clock set ticks at once and on the next whole second after")
-        << QTime(9, 5, 7, 250) << "1500:set-10500" << 3800
+        << QTime(9, 5, 7, 250) << "at:1500 set:-10500" << 3800
         << QStringList{"09:05:08.000", "09:04:58.250", "09:04:59.000", "09:05:00.000"};
     QTest::newRow("set back an hour unnoticed ticks on the next second")
-        << QTime(9, 5, 7, 250) << "1500:wall-3600000" << 3800
+        << QTime(9, 5, 7, 250) << "at:1500 wall:-3600000" << 3800
         << QStringList{"09:05:08.000", "08:05:09.000", "08:05:10.000", "08:05:11.000"};
     QTest::newRow("set back unnoticed off the second ticks within the interval, then on the second")
-        << QTime(9, 5, 7, 250) << "1500:wall-10500" << 3800
+        << QTime(9, 5, 7, 250) << "at:1500 wall:-10500" << 3800
         << QStringList{"09:05:08.000", "09:04:58.510", "09:04:59.000", "09:05:00.000"};
     QTest::newRow("set forward unnoticed ticks on time, then on the second")
-        << QTime(9, 5, 7, 250) << "1500:wall10500" << 3800
+        << QTime(9, 5, 7, 250) << "at:1500 wall:10500" << 3800
         << QStringList{"09:05:08.000", "09:05:19.500", "09:05:20.000", "09:05:21.000"};
     QTest::newRow("a wall clock a little slow keeps the tick on its second")
-        << QTime(9, 5, 7, 250) << "1500:wall-3" << 3800
+        << QTime(9, 5, 7, 250) << "at:1500 wall:-3" << 3800
         << QStringList{"09:05:08.000", "09:05:09.000", "09:05:10.000", "09:05:11.000"};
 }
 
@@ -163,8 +157,7 @@ void TimerTest::alignedToTheClock()
     QFETCH(QStringList, wallTicks);
     FakeServices fake(QDateTime(QDate(2026, 12, 9), start));
     TimerForm form(fake.services, 1000, true);
-    play(fake.time, *form.timer(), steps, until);
-    if (QTest::currentTestFailed())
+    if (!play(fake.time, *form.timer(), steps, until))
         return;
     QCOMPARE(form.wallTicks, wallTicks);
 }

@@ -1,4 +1,6 @@
 #include "support/fakeservices.h"
+#include "support/steps.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -91,8 +93,8 @@ struct TwoWindows {
 
     ~TwoWindows() { expireToolTip(); }
 
-    // Plays steps such as "rest expire leave rest" and returns what each
-    // rest showed, "" for nothing:
+    // Plays steps such as "rest expire leave rest", noting in `shown` what
+    // each rest showed, "" for nothing:
     //   rest        the pointer comes to rest on the label
     //   expire      the shown tooltip's time runs out
     //   leave       the pointer moves onto the window beside the label
@@ -101,46 +103,38 @@ struct TwoWindows {
     //   other       the program's other window becomes the active one
     //   deactivate  another application becomes the active one
     //   activate    the label's window becomes the active one again
-    QStringList play(const QString& steps)
+    [[nodiscard]] bool play(const QString& steps, QStringList& shown)
     {
-        QStringList shown;
-        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-            if (step == u"rest") {
-                if (QToolTip::isVisible()) {
-                    QTest::qFail("a rest with a tooltip still up", __FILE__, __LINE__);
-                    return shown;
-                }
-                // Qt hears of a rest only after a move: a pixel aside each time.
-                QTest::mouseMove(form.face(), QPoint(shown.size() % 2 == 0 ? 40 : 41, 15));
-                settle();
-                shown << shownToolTip();
-            } else if (step == u"expire") {
-                expireToolTip();
-            } else if (step == u"leave") {
-                QTest::mouseMove(form.window(), QPoint(100, 50));
-                settle();
-            } else if (step == u"click") {
-                QTest::mouseClick(form.face(), Qt::LeftButton, {}, QPoint(40, 15));
-                settle();
-            } else if (step == u"key") {
-                if (!QApplication::activeWindow()) {
-                    QTest::qFail("a key press with no window active", __FILE__, __LINE__);
-                    return shown;
-                }
-                QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_A);
-                settle();
-            } else if (step == u"other") {
-                QApplication::setActiveWindow(other.window());
-            } else if (step == u"deactivate") {
-                QApplication::setActiveWindow(nullptr);
-            } else if (step == u"activate") {
-                QApplication::setActiveWindow(form.window());
-            } else {
-                QTest::qFail(qPrintable(QStringLiteral("unknown step ") + step), __FILE__, __LINE__);
-                return shown;
-            }
-        }
-        return shown;
+        return Steps()
+            .on("rest",
+                [&] {
+                    QVERIFY2(!QToolTip::isVisible(), "a rest with a tooltip still up");
+                    // Qt hears of a rest only after a move: a pixel aside each time.
+                    QTest::mouseMove(form.face(), QPoint(shown.size() % 2 == 0 ? 40 : 41, 15));
+                    settle();
+                    shown << shownToolTip();
+                })
+            .on("expire", [&] { expireToolTip(); })
+            .on("leave",
+                [&] {
+                    QTest::mouseMove(form.window(), QPoint(100, 50));
+                    settle();
+                })
+            .on("click",
+                [&] {
+                    QTest::mouseClick(form.face(), Qt::LeftButton, {}, QPoint(40, 15));
+                    settle();
+                })
+            .on("key",
+                [&] {
+                    QVERIFY2(QApplication::activeWindow(), "a key press with no window active");
+                    QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_A);
+                    settle();
+                })
+            .on("other", [&] { QApplication::setActiveWindow(other.window()); })
+            .on("deactivate", [] { QApplication::setActiveWindow(nullptr); })
+            .on("activate", [&] { QApplication::setActiveWindow(form.window()); })
+            .play(steps);
     }
 
     FakeServices fake;
@@ -154,6 +148,7 @@ class ToolTipTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void initTestCase();
     void showsTheControlsTextOrElseTheForms_data();
     void showsTheControlsTextOrElseTheForms();
@@ -205,8 +200,8 @@ void ToolTipTest::showsTheControlsTextOrElseTheForms()
     QFETCH(QString, labelProperties);
     QFETCH(QString, shown);
     TwoWindows program(formProperties, labelProperties);
-    const QStringList rests = program.play(QStringLiteral("rest"));
-    if (QTest::currentTestFailed())
+    QStringList rests;
+    if (!program.play(QStringLiteral("rest"), rests))
         return;
     QCOMPARE(rests, QStringList{shown});
 }
@@ -238,8 +233,8 @@ void ToolTipTest::showsOnceWhileTheProgramIsActive()
     QFETCH(QStringList, shown);
     TwoWindows program(QStringLiteral("  Hint = 'form text'\n  ShowHint = True\n"),
                        QStringLiteral("    Hint = 'own text'\n"));
-    const QStringList rests = program.play(steps);
-    if (QTest::currentTestFailed())
+    QStringList rests;
+    if (!program.play(steps, rests))
         return;
     QCOMPARE(rests, shown);
 }

@@ -1,5 +1,6 @@
 #include "support/fakeservices.h"
 #include "support/pointer.h"
+#include "support/warnings.h"
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -48,6 +49,7 @@ class WindowDragTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnWarnings(); }
     void clickOrDrag_data();
     void clickOrDrag();
     void rightClickOpensTheMenuUnlessDragging_data();

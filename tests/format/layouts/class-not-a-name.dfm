@@ -1,0 +1,2 @@
+object Form9: 9
+end

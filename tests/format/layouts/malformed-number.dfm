@@ -1,0 +1,3 @@
+object Form9: TForm9
+  ClientWidth = $12G4
+end

@@ -1,0 +1,2 @@
+object Form9 TForm9
+end

@@ -1,0 +1,3 @@
+object Form9: TForm9
+  Caption = 'Vel' +
+end

@@ -1,0 +1,2 @@
+object : TForm9
+end

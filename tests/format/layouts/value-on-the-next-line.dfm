@@ -1,0 +1,4 @@
+object Form9: TForm9
+  Caption =
+    'Velmora'
+end
