@@ -128,7 +128,7 @@ def report(readings):
 
 def main(argv):
     args = options(argv)
-    run_on_own_desk(__file__, argv)
+    run_on_own_desk()
     try:
         report(measure(args))
     except (Failure, subprocess.CalledProcessError) as failure:

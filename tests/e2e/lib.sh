@@ -1,22 +1,21 @@
 # shellcheck shell=bash
-# Helpers for the end-to-end tests: a private desktop (tools/desk.sh brings up
-# the one VELMORA_DESKTOP names), the program under test, and ways to look at
-# its windows from outside.
+# Helpers for the end-to-end tests: a private desktop (tools/desk brings up
+# the one VELMORA_DESKTOP names, and the script runs again on it), the program
+# under test, and ways to look at its windows from outside.
 #
-# A test sources this file, calls e2e_setup (or the start_* steps itself),
-# runs `check NAME CMD...` for each behaviour and ends with `finish`.
-# Every process started here, the desktop, and the temporary folders go away on exit.
+# A test sources this file, calls e2e_setup (or start_desktop and start_clock
+# itself), runs `check NAME CMD...` for each behaviour and ends with `finish`.
+# Every process started here and the temporary folder go away on exit; the
+# desktop goes with tools/desk.
 
 E2E_PASSED=0
 E2E_FAILED=0
 E2E_PIDS=()
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_SCRIPT=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+E2E_ARGS=("$@") # the script's own arguments, for its run on the desktop
 APP_PID=
-
-# The desktop, and the process and waiting helpers (wait_until, stop_process, ...).
-# shellcheck source=tools/desk.sh
-source "$E2E_LIB/../../tools/desk.sh"
 
 # Diagnostics go to stdout as comments, between the ok / not ok lines.
 note() { printf '# %s\n' "$*"; }
@@ -25,7 +24,6 @@ e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_PIDS[i]}"; done
     E2E_PIDS=()
-    desk_stop
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -82,31 +80,27 @@ require_tools() {
 # E2E_SCREEN sizes the screen on Xvfb (default 1024x768x24).
 E2E_DESKTOP=${VELMORA_DESKTOP:-openbox}
 
-# A step of the desktop's start-up that fails stops the test, its log shown.
-desk_fail() {
-    [[ -z ${2:-} ]] || sed 's/^/#   /' "$2"
-    bail "$1"
-}
-desk_note() { note "$@"; }
-
 # Succeeds when the desktop is a window manager on Xvfb, whose screen a test
 # may reshape (xrandr --setmonitor); a compositor's Xwayland follows its outputs.
-desktop_on_xvfb() { desk_on_xvfb "$E2E_DESKTOP"; }
+desktop_on_xvfb() { [[ $(desk_servers) == *" $E2E_DESKTOP:xvfb "* ]]; }
+# The desktops as NAME:SERVER, from tools/desktops.txt.
+desk_servers() { echo " $(awk '!/^#/ && NF { printf "%s:%s ", $1, $2 }' "$E2E_LIB/../../tools/desktops.txt")"; }
 
-# The two steps of a desktop on Xvfb, for a test that needs no more.
-start_xvfb() { DESK_SCREEN=${E2E_SCREEN:-1024x768x24} desk_start_xvfb; }
-start_wm() { desk_start_wm "$E2E_DESKTOP"; }
-
-# Brings up the desktop that VELMORA_DESKTOP names, with DISPLAY (and XAUTHORITY) exported.
+# Brings up the desktop that VELMORA_DESKTOP names: the script starts again
+# under tools/desk (its screen E2E_SCREEN on Xvfb), and goes on here on it.
 start_desktop() {
     local tools=(xdpyinfo xdotool xwininfo convert identify)
-    [[ " ${DESK_DESKTOPS[*]} " == *" $E2E_DESKTOP "* ]] ||
-        bail "VELMORA_DESKTOP is one of ${DESK_DESKTOPS[*]} (not '$E2E_DESKTOP')"
+    [[ $(desk_servers) == *" $E2E_DESKTOP:"* ]] ||
+        bail "VELMORA_DESKTOP is one of$(desk_servers | sed 's/:[a-z]*//g')(not '$E2E_DESKTOP')"
+    if [[ ${DESK_NAME:-} != "$E2E_DESKTOP" ]]; then
+        rm -rf "$E2E_TMP"
+        DESK_SCREEN=${E2E_SCREEN:-1024x768x24} exec "$E2E_LIB/../../tools/desk" "$E2E_DESKTOP" -- \
+            "$E2E_SCRIPT" "${E2E_ARGS[@]}"
+    fi
     desktop_on_xvfb && tools+=(import)
     require_tools "${tools[@]}"
     desktop_on_xvfb || /usr/bin/python3 -c 'import dbus' 2>/dev/null ||
         bail "python3 with D-Bus (python3-dbus) takes screenshots under $E2E_DESKTOP"
-    DESK_SCREEN=${E2E_SCREEN:-1024x768x24} desk_start "$E2E_DESKTOP"
     desktop_on_xvfb || screenshot_covers_screen ||
         bail "$E2E_DESKTOP's screenshot has the X screen's size and place"
     note "desktop: $E2E_DESKTOP on $DISPLAY"
@@ -131,7 +125,6 @@ skip_test() {
 # start_program PATH [ARGS...]: starts it on the xcb platform and waits for its first mapped window.
 start_program() {
     [[ -x $1 ]] || bail "program exists at $1"
-    desk_private_session
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" >"$E2E_TMP/program.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
@@ -442,3 +435,35 @@ show_from_clock() {
     wait_until 3 window_with_geometry "$APP_PID" "$3" || bail "the clock's menu item $2 shows a window at '$3'"
     printf -v "$1" '%s' "$(window_with_geometry "$APP_PID" "$3")"
 }
+
+# --- Processes and waiting -------------------------------------------------
+
+now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+
+# wait_until SECONDS CMD...: polls CMD every 50 ms until it succeeds or time runs out.
+wait_until() {
+    local limit=$1
+    shift
+    local deadline=$(($(now_ms) + limit * 1000))
+    until "$@" >/dev/null 2>&1; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# stop_process PID: ends the process, politely first.
+stop_process() {
+    process_running "$1" && kill -TERM "$1" 2>/dev/null
+    wait_until 3 process_gone "$1" || kill -KILL "$1" 2>/dev/null
+    { wait "$1"; } 2>/dev/null
+    return 0
+}
+
+# A child that has exited but not been waited for is still listed: count it as gone.
+process_running() {
+    local state
+    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 1
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ $state != Z ]]
+}
+process_gone() { ! process_running "$1"; }

@@ -5,9 +5,11 @@
 #
 # The checks' helpers run through check, which shellcheck cannot follow.
 # shellcheck disable=SC2317
-# shellcheck source=tests/e2e/lib.sh
-source "$(dirname "$0")/../e2e/lib.sh"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# The unpacked program runs on a private openbox desktop: the whole script runs on it.
+[[ ${DESK_NAME:-} == openbox ]] || exec "$source_dir/tools/desk" openbox -- "$0" "$@"
+# shellcheck source=tests/e2e/lib.sh
+source "$source_dir/tests/e2e/lib.sh"
 
 require_tools dpkg-deb desktop-file-validate appstreamcli lintian identify \
     Xvfb xdpyinfo openbox xdotool xprop
@@ -120,8 +122,6 @@ check "lintian finds no errors" lintian_errors
 
 # --- The unpacked program on a desktop ---------------------------------------
 
-start_xvfb
-start_wm
 # No session bus: a clock already running in the caller's session would
 # otherwise take this start over, and it would end at once.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-bus"
