@@ -7,6 +7,7 @@ run with status 77, which ctest counts as skipped."""
 
 import os
 import shutil
+import signal
 import tempfile
 from pathlib import Path
 
@@ -20,6 +21,18 @@ def pytest_addoption(parser):
                      help=f"the desktops to run on, separated by spaces or commas, from: {' '.join(helpers.DESKTOPS)}")
     parser.addoption("--velmora", default=os.environ.get("VELMORA_PROGRAM", str(helpers.SOURCE / "build/velmora")),
                      help="the program under test (default: build/velmora)")
+
+
+def pytest_configure(config):
+    """SIGTERM and SIGHUP end a run as Ctrl-C does: the fixtures' teardown
+    still ends the desks, whose processes run in sessions of their own."""
+    del config
+
+    def interrupt(*_):
+        raise KeyboardInterrupt()
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, interrupt)
 
 
 def pytest_generate_tests(metafunc):
