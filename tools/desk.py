@@ -128,7 +128,8 @@ def _read_line_from(fd, seconds, alive):
 class Desk:
     """One private desktop. env is the environment of a program on it:
     DISPLAY (XAUTHORITY under Xwayland), DBUS_SESSION_BUS_ADDRESS, the XDG
-    homes, GSETTINGS_BACKEND=keyfile and XDG_CURRENT_DESKTOP."""
+    homes, GSETTINGS_BACKEND=keyfile, XDG_CURRENT_DESKTOP, and DESK_NAME,
+    the desktop's name."""
 
     def __init__(self, name, screen=None, note=None):
         if name not in _DESKTOPS:
