@@ -362,7 +362,7 @@ def report(args, starts, idles):
 
 def main(argv):
     args = options(argv)
-    run_on_own_desk(__file__, argv)
+    run_on_own_desk()
     try:
         starts, idles = measure(args)
     except Failure as failure:

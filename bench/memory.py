@@ -18,16 +18,27 @@ import sys
 import time
 from pathlib import Path
 
-from ondesk import run_on_own_desk
+from ondesk import desk, run_on_own_desk
 
 EVERY = 100
 
-# The windows' middles where the program places them on openbox's 1024x768
-# screen: the clock, the timer and stopwatch strips, the calendar's month.
-CLOCK = (946, 51)
-TIMER = (946, 78)
-STOPWATCH = (946, 99)
-CALENDAR = (948, 200)
+# The windows' middles where the program places them on the desk's screen:
+# the clock, the timer and stopwatch strips, the calendar's month grid.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+from places import CALENDAR_GRID_HEIGHT, Places  # noqa: E402  pylint: disable=wrong-import-position
+
+
+def middle(geometry, top=0):
+    """The middle of a window, or of its part below `top` pixels."""
+    x, y, w, h = geometry
+    return x + w // 2, y + top + (h - top) // 2
+
+
+PLACES = Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:2])))
+CLOCK = middle(PLACES.clock)
+TIMER = middle(PLACES.timer)
+STOPWATCH = middle(PLACES.stopwatch)
+CALENDAR = middle(PLACES.calendar, PLACES.calendar[3] - CALENDAR_GRID_HEIGHT)
 
 
 def options(argv):
@@ -128,7 +139,7 @@ def report(readings):
 
 def main(argv):
     args = options(argv)
-    run_on_own_desk(__file__, argv)
+    run_on_own_desk()
     try:
         report(measure(args))
     except (Failure, subprocess.CalledProcessError) as failure:

@@ -1,20 +1,31 @@
-"""The benchmarks' own desktop: a script that calls run_on_own_desk first is
-started again on a private openbox desktop (tools/desk), which goes when the
-run ends."""
+"""The benchmarks' own desktop: a script that calls run_on_own_desk first
+runs on a private openbox desktop (tools/desk.py), which goes when the
+script ends."""
 
+import atexit
 import os
 import signal
 import sys
 from pathlib import Path
 
-SOURCE = Path(__file__).resolve().parent.parent
-ON_DESK = "VELMORA_BENCH_ON_DESK"
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
+import desk  # noqa: E402
 
 
-def run_on_own_desk(script, argv):
-    """Returns only once on the desk, where SIGTERM ends the run with status 2."""
-    if os.environ.get(ON_DESK) != "1":
-        os.environ[ON_DESK] = "1"
-        desk = SOURCE / "tools" / "desk"
-        os.execv(desk, [str(desk), "openbox", "--", sys.executable, str(Path(script).resolve()), *argv])
+def run_on_own_desk():
+    """Brings up the desk and puts its environment in os.environ for the
+    programs the script starts; SIGTERM then ends the run with status 2. Exits
+    with 125 when the desktop does not come up."""
+    own = desk.Desk("openbox")
+    atexit.register(own.stop)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    try:
+        own.start()
+    except desk.DeskError as error:
+        for line in error.log.splitlines():
+            print(f"#   {line}", file=sys.stderr)
+        print(f"desk: failed: {error.what}", file=sys.stderr)
+        own.stop()
+        sys.exit(125)
+    os.environ.clear()
+    os.environ.update(own.env)

@@ -6,8 +6,9 @@
 set -eu -o pipefail
 [[ $# -eq 1 && -r $1 ]] || { echo "usage: $0 RESULTS.xml" >&2; exit 2; }
 
-grep -o '<testcase [^>]*>' "$1" | awk '
-    BEGIN { split("openbox xfwm4 kwin_x11 kwin_wayland gnome", known, " ") }
+known=$(awk '!/^#/ && NF { printf "%s ", $1 }' "$(dirname "$0")/../../tools/desktops.txt")
+grep -o '<testcase [^>]*>' "$1" | awk -v names="$known" '
+    BEGIN { split(names, known, " ") }
     function attribute(name,    rest) {
         rest = substr($0, index($0, " " name "=\"") + length(name) + 3)
         return substr(rest, 1, index(rest, "\"") - 1)

@@ -1,0 +1,656 @@
+"""Helpers for the end-to-end tests: the program under test on a private
+desktop (tools/desk.py), and ways to look at its windows from outside.
+
+A test takes the `e2e` fixture (conftest.py), an E2E on the desktop that the
+test is parameterised with, starts the program (e2e.start_clock) and runs
+e2e.check(NAME, PREDICATE, ARGS...) for each behaviour: a failing check is
+reported and the test goes on, as a person reading the list would want; the
+test fails at its end if any check failed. A step without which no later
+check can be trusted calls e2e.bail(WHAT), which ends the test at once.
+
+Where the windows stand comes from places.py, which works it out as the
+program does.
+"""
+
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+import pytest
+
+HERE = Path(__file__).resolve().parent
+SOURCE = HERE.parent.parent
+sys.path.insert(0, str(SOURCE / "tools"))
+import desk  # noqa: E402  pylint: disable=wrong-import-position
+from places import (CALENDAR_GRID_HEIGHT, FOLLOWING_AT, SHOWN_AT, SIZES,  # noqa: E402,F401 pylint: disable=unused-import
+                    Places, companion)
+
+DESKTOPS = desk.DESKTOPS
+on_xvfb = desk.on_xvfb
+
+
+def geometry_text(geometry):
+    return " ".join(str(n) for n in geometry) if geometry else "none"
+
+
+# --- Pixel conditions over r, g, b in 0..255 ----------------------------------
+
+def red(r, g, b):
+    return r > 180 and g < 80 and b < 80
+
+
+def dark(r, g, b):
+    return r < 60 and g < 60 and b < 60
+
+
+def light(r, g, b):
+    return r > 200 and g > 200 and b > 200
+
+
+def black_text(r, g, b):
+    return r < 80 and g < 80 and b < 80
+
+
+def yellow(r, g, b):
+    return r > 180 and g > 180 and b < 100
+
+
+class Program:
+    """A process started on the desk, its output in a log file."""
+
+    def __init__(self, process, log):
+        self.process = process
+        self.pid = process.pid
+        self.log_path = log
+
+    def running(self):
+        return self.process.poll() is None
+
+    def gone(self):
+        return not self.running()
+
+    def log(self):
+        try:
+            return self.log_path.read_text(errors="replace")
+        except OSError:
+            return ""
+
+
+class E2E:
+    """One test's view of its desktop and the program on it."""
+
+    def __init__(self, desktop, program, tmp, artifacts):
+        self.desktop = desktop
+        self.program = program
+        self.tmp = tmp
+        self.artifacts = artifacts
+        self.desk = None
+        self.env = None
+        self.app = None
+        self.clock = None
+        self.processes = []
+        self.passed = []
+        self.failed = []
+        self._quiet = 0
+        self.shot = tmp / "shot.png"
+        self.region = None
+        self.monitor = None  # dbus-monitor on the notifications
+        self.stand_in = None  # the stand-in notification server
+
+    # --- Reporting ------------------------------------------------------------
+
+    def note(self, text):
+        if not self._quiet:
+            print(f"# {text}", flush=True)
+
+    def bail(self, what):
+        print(f"not ok - {what}", flush=True)
+        self.failed.append(what)
+        pytest.fail(what, pytrace=False)
+
+    def skip(self, reason):
+        self.note(f"skipped on {self.desktop}: {reason}")
+        pytest.skip(f"{self.desktop}: {reason}")
+
+    def check(self, name, predicate, *args):
+        """Runs the predicate; the check passes when it returns something true."""
+        try:
+            result = predicate(*args)
+        except Exception as error:  # pylint: disable=broad-except  # a check that breaks fails
+            self.note(f"{type(error).__name__}: {error}")
+            result = False
+        if result:
+            print(f"ok - {name}", flush=True)
+            self.passed.append(name)
+        else:
+            print(f"not ok - {name}", flush=True)
+            self.failed.append(name)
+        return bool(result)
+
+    def quietly(self, predicate, *args):
+        self._quiet += 1
+        try:
+            return predicate(*args)
+        except Exception:  # pylint: disable=broad-except  # not yet
+            return False
+        finally:
+            self._quiet -= 1
+
+    def wait_until(self, seconds, predicate, *args):
+        """Polls the predicate every 50 ms, quietly, until it holds or time runs out."""
+        return desk.wait_until(seconds, lambda: self.quietly(predicate, *args))
+
+    def eventually(self, seconds, predicate, *args):
+        """Like wait_until, but the last attempt says why it failed."""
+        return self.wait_until(seconds, predicate, *args) or predicate(*args)
+
+    def waits(self, seconds, predicate, *args):
+        """A predicate for check: wait_until."""
+        return lambda: self.wait_until(seconds, predicate, *args)
+
+    def soon(self, seconds, predicate, *args):
+        """A predicate for check: eventually."""
+        return lambda: self.eventually(seconds, predicate, *args)
+
+    def require_tools(self, *tools):
+        missing = [tool for tool in tools if not shutil.which(tool)]
+        if missing:
+            self.bail(f"tools present (missing: {' '.join(missing)})")
+
+    # --- The desktop ------------------------------------------------------------
+
+    @property
+    def on_xvfb(self):
+        return on_xvfb(self.desktop)
+
+    def start_desktop(self, screen=None):
+        """Brings up the desktop; screen sizes Xvfb's (WxHxD)."""
+        tools = ["xdpyinfo", "xdotool", "xwininfo", "convert", "identify"]
+        if self.on_xvfb:
+            tools.append("import")
+        self.require_tools(*tools)
+        if not self.on_xvfb and subprocess.run(["/usr/bin/python3", "-c", "import dbus"],
+                                               capture_output=True).returncode != 0:
+            self.bail(f"python3 with D-Bus (python3-dbus) takes screenshots under {self.desktop}")
+        self.desk = desk.Desk(self.desktop, screen=screen, note=self.note)
+        try:
+            self.desk.start()
+        except desk.DeskError as error:
+            for line in error.log.splitlines():
+                self.note(f"  {line}")
+            self.bail(error.what)
+        self.env = self.desk.env
+        if not self.on_xvfb and not self.screenshot_covers_screen():
+            self.bail(f"{self.desktop}'s screenshot has the X screen's size and place")
+        self.note(f"desktop: {self.desktop} on {self.env['DISPLAY']}")
+
+    def screenshot_covers_screen(self):
+        """Pixel checks use X coordinates in the compositor's picture of its one
+        output: they agree as long as the picture is exactly as large as the X screen."""
+        picture = self.tmp / "desktop.png"
+        if not self.screenshot(picture):
+            return False
+        size = self.out(["identify", "-format", "%w %h", str(picture)])
+        screen = " ".join(str(n) for n in self.screen_size())
+        if size != screen:
+            self.note(f"screenshot {size}, X screen {screen}")
+            return False
+        return True
+
+    def stop(self):
+        for process in reversed(self.processes):
+            desk.stop_group(process)
+        self.processes = []
+        if self.desk:
+            self.desk.stop()
+
+    # --- Commands ----------------------------------------------------------------
+
+    def run(self, argv, env=None, **options):
+        return subprocess.run(argv, env=env or self.env, capture_output=True, text=True, **options)
+
+    def out(self, argv, env=None):
+        """The command's output, stripped, or None when it fails."""
+        result = self.run(argv, env)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def ok(self, argv, env=None):
+        return self.run(argv, env).returncode == 0
+
+    def spawn(self, argv, log, env=None):
+        """Starts a process in a group of its own, ended with the test."""
+        path = self.tmp / log
+        with open(path, "wb") as output:
+            process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=output,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(process)
+        return Program(process, path)
+
+    def xcb_env(self, **extra):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", **extra)
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
+
+    # --- The program -------------------------------------------------------------
+
+    def start_program(self, path=None, *args, log="program.log", env=None):
+        """Starts it on the xcb platform and waits for its first mapped window."""
+        path = path or self.program
+        if not os.access(path, os.X_OK):
+            self.bail(f"program exists at {path}")
+        program = self.spawn([str(path), *args], log, env=env or self.xcb_env())
+        if not self.wait_until(10, self.visible_windows, program):
+            self.note("program output:")
+            for line in program.log().splitlines():
+                self.note(f"  {line}")
+            self.bail("program shows a window")
+        return program
+
+    def start_clock(self, *args, **options):
+        """The program on the desktop already up: sets app and clock (its first window)."""
+        self.app = self.start_program(None, *args, **options)
+        self.clock = self.visible_windows(self.app)[0]
+        self.artifacts.mkdir(parents=True, exist_ok=True)
+        return self.app
+
+    def setup(self, *args, screen=None):
+        """Everything most tests need before their first check."""
+        self.start_desktop(screen)
+        self.start_clock(*args)
+
+    def program_log(self, program=None):
+        for line in (program or self.app).log().splitlines():
+            self.note(f"  {line}")
+
+    def exited_with(self, program, status):
+        if program.running():
+            return False
+        if program.process.returncode != status:
+            self.note(f"exit status {program.process.returncode}")
+            return False
+        return True
+
+    def save(self, name):
+        """A screenshot in the artifacts folder."""
+        path = self.artifacts / name
+        if self.screenshot(path):
+            self.note(f"screenshot: {path}")
+
+    def keep_shot(self, name):
+        """The last screenshot taken for a pixel check, kept in the artifacts folder."""
+        shutil.copy(self.shot, self.artifacts / name)
+        self.note(f"screenshot: {self.artifacts / name}")
+
+    # --- Windows ------------------------------------------------------------------
+
+    def screen_size(self):
+        match = re.search(r"dimensions:\s+(\d+)x(\d+)", self.out(["xdpyinfo"]) or "")
+        return (int(match.group(1)), int(match.group(2))) if match else None
+
+    def places(self, monitor=None):
+        return Places(monitor or (0, 0, *self.screen_size()))
+
+    def visible_windows(self, program):
+        """Ids of the process's mapped (viewable) windows; empty when there are none."""
+        pid = program if isinstance(program, int) else program.pid
+        found = self.out(["xdotool", "search", "--onlyvisible", "--pid", str(pid)])
+        return [int(w) for w in found.split()] if found else []
+
+    def window_geometry(self, window):
+        """Absolute position and size: (x, y, width, height), or None."""
+        info = self.out(["xwininfo", "-id", str(window)])
+        if not info:
+            return None
+        values = {}
+        for key, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"), ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                             ("w", r"\n\s*Width:\s+(\d+)"), ("h", r"\n\s*Height:\s+(\d+)")):
+            match = re.search(pattern, info)
+            if not match:
+                return None
+            values[key] = int(match.group(1))
+        return values["x"], values["y"], values["w"], values["h"]
+
+    def geometry_is(self, window, expected):
+        actual = self.window_geometry(window)
+        if actual != tuple(expected):
+            self.note(f"geometry of {window}: '{geometry_text(actual)}', expected '{geometry_text(expected)}'")
+            return False
+        return True
+
+    def window_property(self, window, name, fmt=None):
+        """The value part of one xprop property, or None when it is not set."""
+        argv = ["xprop", "-id", str(window)] + (["-f", name, fmt] if fmt else []) + [name]
+        line = self.out(argv)
+        if not line or " = " not in line:
+            return None
+        return line.split(" = ", 1)[1]
+
+    def xprop(self, window, name):
+        return self.out(["xprop", "-id", str(window), name]) or ""
+
+    def xprop_formatted(self, window, name, fmt):
+        return self.out(["xprop", "-id", str(window), "-f", name, fmt, name]) or ""
+
+    def root_cardinal(self, name):
+        line = self.out(["xprop", "-root", name]) or ""
+        return line.split(" = ", 1)[1] if " = " in line else None
+
+    def window_state(self, window):
+        """_NET_WM_STATE's atoms."""
+        value = self.window_property(window, "_NET_WM_STATE") or ""
+        return [atom.strip() for atom in value.split(",") if atom.strip()]
+
+    def frame_extents(self, window):
+        value = self.window_property(window, "_NET_FRAME_EXTENTS")
+        return [int(n) for n in value.replace(",", " ").split()] if value else None
+
+    def window_title(self, window):
+        value = self.window_property(window, "_NET_WM_NAME") or self.window_property(window, "WM_NAME")
+        return value.strip('"') if value else None
+
+    def window_with_geometry(self, program, geometry):
+        for window in self.visible_windows(program):
+            if self.window_geometry(window) == tuple(geometry):
+                return window
+        return None
+
+    def shown_at(self, geometry):
+        if self.window_with_geometry(self.app, geometry):
+            return True
+        self.note(f"no mapped window at '{geometry_text(geometry)}'; mapped:")
+        for window in self.visible_windows(self.app):
+            self.note(f"  {window}: {geometry_text(self.window_geometry(window))}")
+        return False
+
+    def mapped(self, window):
+        return window in self.visible_windows(self.app)
+
+    def hidden(self, window):
+        return window not in self.visible_windows(self.app)
+
+    def iconic(self, window):
+        return "window state: Iconic" in self.xprop(window, "WM_STATE")
+
+    def active_window(self):
+        active = self.out(["xdotool", "getactivewindow"])
+        return int(active) if active and active.isdigit() else None
+
+    def active_is(self, window):
+        active = self.active_window()
+        if active != window:
+            self.note(f"active window: '{active}', expected {window}")
+            return False
+        return True
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", str(window)])
+        return self.wait_until(3, self.active_is, window)
+
+    def region_of(self, window):
+        """The window's place as an ImageMagick WxH+X+Y geometry."""
+        geometry = self.window_geometry(window)
+        if not geometry:
+            return None
+        x, y, w, h = geometry
+        return f"{w}x{h}+{x}+{y}"
+
+    # --- Pointer and keys ----------------------------------------------------------
+
+    def pointer_at(self, x, y):
+        return (self.out(["xdotool", "getmouselocation"]) or "").startswith(f"x:{x} y:{y} ")
+
+    def move_pointer(self, x, y):
+        """Moves the pointer and waits until the server has it there. (xdotool's
+        own --sync waits for a motion event, which never comes when the pointer
+        is already in place.)"""
+        return self.ok(["xdotool", "mousemove", str(x), str(y)]) and self.wait_until(3, self.pointer_at, x, y)
+
+    def click_window(self, window, button, count=1):
+        """Moves the pointer to the window's centre and clicks there."""
+        geometry = self.window_geometry(window)
+        if not geometry:
+            return False
+        x, y, w, h = geometry
+        return self.move_pointer(x + w // 2, y + h // 2) and self.ok(
+            ["xdotool", "click", "--repeat", str(count), "--delay", "80", str(button)])
+
+    def drag_pointer(self, from_x, from_y, to_x, to_y, steps=10):
+        """Left-button drag in straight steps."""
+        if not (self.move_pointer(from_x, from_y) and self.ok(["xdotool", "mousedown", "1"])):
+            return False
+        for i in range(1, steps + 1):
+            if not self.move_pointer(from_x + (to_x - from_x) * i // steps, from_y + (to_y - from_y) * i // steps):
+                break
+        self.ok(["xdotool", "mouseup", "1"])
+        return self.pointer_at(to_x, to_y)
+
+    def keys(self, *keys, delay=None):
+        return self.ok(["xdotool", "key"] + (["--delay", str(delay)] if delay else []) + list(keys))
+
+    # --- Menus ------------------------------------------------------------------------
+
+    def popup_windows(self, program=None):
+        """The process's open menus: its mapped override-redirect windows, oldest first."""
+        menus = []
+        for window in sorted(self.visible_windows(program or self.app)):
+            if "Override Redirect State: yes" in (self.out(["xwininfo", "-id", str(window)]) or ""):
+                menus.append(window)
+        return menus
+
+    def popup_count_is(self, count, program=None):
+        return len(self.popup_windows(program)) == count
+
+    def menu_painted(self, window):
+        """The menu shows dark text on a face that is mostly light (before its
+        first paint it shows whatever lay beneath, the black root for one)."""
+        geometry = self.window_geometry(window)
+        if not geometry:
+            return False
+        _, _, w, h = geometry
+        shot = self.tmp / "menu-check.png"
+        region = self.region_of(window)
+        return (self.screenshot(shot) and self.count_pixels(shot, region, light) * 2 > w * h
+                and self.count_pixels(shot, region, black_text) > 20)
+
+    def newest_menu_painted(self):
+        menus = self.popup_windows()
+        return bool(menus) and self.menu_painted(menus[-1])
+
+    def open_menu_at(self, x, y):
+        """Right-clicks there and waits until the program's menu is up and
+        painted, so that it has the keyboard by the time keys are sent."""
+        return (self.move_pointer(x, y) and self.ok(["xdotool", "click", "3"])
+                and self.wait_until(3, self.popup_count_is, 1) and self.wait_until(3, self.newest_menu_painted))
+
+    def open_menu_on(self, window):
+        geometry = self.window_geometry(window)
+        if not geometry:
+            return False
+        x, y, w, h = geometry
+        return self.open_menu_at(x + w // 2, y + h // 2)
+
+    def menu_keys(self, open_after, *keys):
+        """Types into the open menu and waits until open_after menus remain
+        (more when a submenu opens, 0 once an item is chosen)."""
+        if not self.keys(*keys, delay=30) or not self.wait_until(3, self.popup_count_is, open_after):
+            return False
+        return open_after == 0 or self.wait_until(3, self.newest_menu_painted)
+
+    def keyboard_menu(self, *keys):
+        """Presses the keys and waits for one painted menu."""
+        return (self.keys(*keys) and self.wait_until(3, self.popup_count_is, 1)
+                and self.wait_until(3, self.newest_menu_painted))
+
+    def choose_item(self, window, n):
+        """Opens the window's menu and chooses its nth item with the keyboard."""
+        return self.open_menu_on(window) and self.menu_keys(0, *["Down"] * n, "Return")
+
+    def start_one_minute(self, strip):
+        """Starts a one-minute countdown from the strip's menu."""
+        if not self.open_menu_on(strip):
+            self.note("no menu on the strip")
+            return False
+        for open_after, keys, what in ((2, ("Down", "Return"), "the start item opened no submenu"),
+                                       (3, ("Return",), "the first group opened no submenu"),
+                                       (0, ("Return",), "the menus stayed open")):
+            if not self.menu_keys(open_after, *keys):
+                self.note(what)
+                return False
+        return True
+
+    def show_from_clock(self, item, geometry):
+        """Picks the clock's menu item and waits for a window of the program at
+        that place; bails when none comes."""
+        self.choose_item(self.clock, item)
+        window = self.wait_until(3, self.window_with_geometry, self.app, geometry)
+        if not window:
+            self.bail(f"the clock's menu item {item} shows a window at '{geometry_text(geometry)}'")
+        return window
+
+    # --- Pictures ----------------------------------------------------------------------
+
+    def screenshot(self, path):
+        """The whole screen as a PNG. Xwayland's root window holds no picture,
+        so under a compositor it is the compositor's own screenshot, which has
+        the same coordinates as the X screen (one output at 0,0)."""
+        if self.desktop == "kwin_wayland":
+            argv = ["/usr/bin/python3", str(HERE / "screenshot.py"), "kwin", str(path)]
+        elif self.desktop == "gnome":
+            argv = ["/usr/bin/python3", str(HERE / "screenshot.py"), "gnome", str(path)]
+        else:
+            argv = ["import", "-window", "root", str(path)]
+        return self.ok(argv)
+
+    def region_pixels(self, path, region):
+        result = subprocess.run(["convert", str(path), "-crop", region, "+repage", "-depth", "8", "rgb:-"],
+                                capture_output=True)
+        return result.stdout if result.returncode == 0 else b""
+
+    def count_pixels(self, path, region, condition):
+        """How many pixels in the WxH+X+Y region meet the condition over r, g, b."""
+        data = self.region_pixels(path, region)
+        return sum(1 for i in range(0, len(data) - 2, 3) if condition(data[i], data[i + 1], data[i + 2]))
+
+    def pixel_count_of(self, region, condition):
+        return self.count_pixels(self.shot, region, condition)
+
+    def region_digest(self, path, region):
+        return hashlib.md5(self.region_pixels(path, region)).hexdigest()
+
+    # --- Watching one window's pixels (self.region, in self.shot) ------------------------
+
+    def watch(self, window):
+        self.region = self.region_of(window)
+
+    def pixels_at_least(self, condition, count):
+        found = self.count_pixels(self.shot, self.region, condition)
+        if found < count:
+            self.note(f"{found} pixels meet {condition.__name__}, expected at least {count}")
+            return False
+        return True
+
+    def no_pixels(self, condition):
+        found = self.count_pixels(self.shot, self.region, condition)
+        if found:
+            self.note(f"{found} pixels meet {condition.__name__}")
+            return False
+        return True
+
+    def picture_changed_from(self, digest):
+        return self.screenshot(self.shot) and self.region_digest(self.shot, self.region) != digest
+
+    def shows_red(self):
+        return self.screenshot(self.shot) and self.count_pixels(self.shot, self.region, red) >= 50
+
+    def keeps_changing(self):
+        """The region changes twice, a second apart each time."""
+        self.screenshot(self.shot)
+        first = self.region_digest(self.shot, self.region)
+        if not self.wait_until(3, self.picture_changed_from, first):
+            self.note("the region stayed as it was")
+            return False
+        second = self.region_digest(self.shot, self.region)
+        if not self.wait_until(3, self.picture_changed_from, second):
+            self.note("the region changed once, then stopped")
+            return False
+        return True
+
+    def settled(self):
+        """Two screenshots a tenth of a second apart show the region alike. A
+        window is mapped before a compositor has drawn it, and mutter and GNOME
+        Shell scale and fade a newly shown window in for up to a quarter of a second."""
+        if not self.screenshot(self.shot):
+            return False
+        first = self.region_digest(self.shot, self.region)
+        time.sleep(0.1)
+        return self.screenshot(self.shot) and self.region_digest(self.shot, self.region) == first
+
+    def stands_still(self):
+        """Once the picture has settled, nothing changes for two seconds."""
+        if not self.wait_until(10, self.settled):
+            self.note("the region never settled")
+            return False
+        digest = self.region_digest(self.shot, self.region)
+        if self.wait_until(2, self.picture_changed_from, digest):
+            self.note("the region changed")
+            return False
+        return True
+
+    # --- Notifications ---------------------------------------------------------------
+
+    def watch_notification_calls(self):
+        """Records the desk bus's notification calls and their answers in
+        monitor.log (where GNOME Shell is the server, and no stand-in can take its name)."""
+        self.monitor = self.spawn(["dbus-monitor", "--session", "interface='org.freedesktop.Notifications'",
+                                   "type='method_return'"], "monitor.log")
+
+    def monitor_log(self):
+        return self.monitor.log()
+
+    def shell_notified(self):
+        """The monitored server took the countdown's notification and numbered it."""
+        lines = self.monitor_log().splitlines()
+        notify = any(line for i, line in enumerate(lines) if "member=Notify" in line
+                     and any('string "時間です!!"' in later for later in lines[i + 1:i + 13]))
+        return notify and any(re.match(r"^ *uint32 [1-9]", line) for line in lines)
+
+    def start_stand_in_server(self):
+        """A stand-in notification server (python3-dbusmock) that records the
+        calls it gets, without the sound capability."""
+        if subprocess.run(["/usr/bin/python3", "-c", "import dbusmock"], capture_output=True).returncode:
+            self.bail("python3-dbusmock is installed")
+        self.stand_in = self.spawn(["/usr/bin/python3", "-m", "dbusmock", "--template", "notification_daemon",
+                                    "--parameters", '{"capabilities": "actions body"}'], "server.log")
+        if not self.wait_until(10, lambda: self.server("GetCalls") is not None):
+            self.bail("the stand-in notification server starts")
+
+    def server(self, method, *args):
+        """Calls the stand-in server's mock interface; its answer as gdbus prints it."""
+        return self.out(["gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications", "--object-path",
+                         "/org/freedesktop/Notifications", "--method", f"org.freedesktop.DBus.Mock.{method}", *args])
+
+    def calls_of(self, method):
+        return self.server("GetMethodCalls", method) or ""
+
+    def call_count(self, method):
+        return len(re.findall(r"uint64 \d+", self.calls_of(method)))
+
+    def call_count_is(self, method, count):
+        return self.call_count(method) == count
+
+    # --- AT-SPI -----------------------------------------------------------------------
+
+    def atspi(self, script, *args):
+        result = self.run(["/usr/bin/python3", str(HERE / script), *args])
+        return result.stdout
+
+    def finish(self):
+        summary = f"{len(self.passed)} passed, {len(self.failed)} failed"
+        print(summary, flush=True)
+        if self.failed:
+            pytest.fail(f"{summary}: " + "; ".join(self.failed), pytrace=False)

@@ -1,0 +1,202 @@
+"""The Debian package, checked without installing it: its control fields and
+file list, its desktop entry and metadata as the validators see them,
+lintian, and the program unpacked from it on a private X desktop (openbox).
+
+    python3 -m pytest tests/package/test_package.py"""
+
+import difflib
+import gzip
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import pytest
+
+SOURCE = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(SOURCE / "tests" / "e2e"))
+import e2e as helpers  # noqa: E402  pylint: disable=wrong-import-position
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+@pytest.fixture
+def e2e():
+    tmp = Path(tempfile.mkdtemp(prefix="velmora-package.", dir=os.environ.get("TMPDIR", "/tmp")))
+    session = helpers.E2E("openbox", None, tmp, Path(os.environ.get("E2E_ARTIFACTS") or "/tmp"))
+    try:
+        yield session
+    finally:
+        session.stop()
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def test_package(e2e):
+    e2e.require_tools("dpkg-deb", "desktop-file-validate", "appstreamcli", "lintian", "identify",
+                      "Xvfb", "xdpyinfo", "openbox", "xdotool", "xprop")
+    made = subprocess.run([str(SOURCE / "tools/package")], cwd=SOURCE, capture_output=True, text=True)
+    if made.returncode != 0:
+        for line in (made.stdout + made.stderr).splitlines()[-40:]:
+            e2e.note(f"  {line}")
+        e2e.bail("tools/package makes the package")
+    deb = Path(made.stdout.strip().splitlines()[-1])
+    if not deb.is_file():
+        e2e.bail(f"tools/package names the package as its last line (got '{deb}')")
+    e2e.note(f"package: {deb}")
+
+    root = e2e.tmp / "root"
+    if subprocess.run(["dpkg-deb", "-x", str(deb), str(root)]).returncode != 0:
+        e2e.bail("the package unpacks")
+    entry = next((root / "usr/share/applications").glob("*.desktop"))
+    app_id = entry.stem
+
+    # --- Control fields ----------------------------------------------------------
+
+    def field(name):
+        return subprocess.run(["dpkg-deb", "-f", str(deb), name], capture_output=True, text=True).stdout.rstrip("\n")
+
+    def field_is(name, expected):
+        if field(name) != expected:
+            e2e.note(f"{name}: '{field(name)}', expected '{expected}'")
+            return False
+        return True
+
+    def field_lists(name, *packages):
+        """Each package is one of the field's."""
+        value = f", {field(name)},"
+        for package in packages:
+            if not re.search(rf",\s*{re.escape(package)}[ ,]", value):
+                e2e.note(f"no {package} in '{value[2:-1]}'")
+                return False
+        return True
+
+    def version_agrees():
+        """The changelog's newest entry is the package's version (the program's
+        and the about window's come from the same CMake setting)."""
+        newest = gzip.decompress((root / "usr/share/doc/velmora/changelog.gz").read_bytes()).decode().split("\n")[0]
+        return newest.startswith(f"velmora ({field('Version')})")
+
+    def described():
+        return field("Section") and field("Maintainer") and len(field("Description").splitlines()) >= 2
+
+    e2e.check("the package is velmora", field_is, "Package", "velmora")
+    e2e.check("its version agrees with its changelog", version_agrees)
+    e2e.check("it has a section, a maintainer and a long description", described)
+    e2e.check("it depends on the libraries the program links", field_lists, "Depends",
+              "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo")
+    e2e.check("it depends on the fonts of the layouts", field_lists, "Depends",
+              "fonts-ipafont-gothic", "fonts-ipafont-mincho", "fonts-unfonts-core")
+    e2e.check("it recommends XWayland and the sound theme", field_lists, "Recommends",
+              "xwayland", "sound-theme-freedesktop")
+
+    # --- Files -------------------------------------------------------------------
+
+    def file_list():
+        """Every file with its mode, directories left out."""
+        listing = subprocess.run(["dpkg-deb", "-c", str(deb)], capture_output=True, text=True).stdout
+        return sorted(f"{cols[0]} {cols[5]}" for cols in (line.split() for line in listing.splitlines())
+                      if not cols[0].startswith("d"))
+
+    def expected_files():
+        files = ["-rwxr-xr-x ./usr/bin/velmora",
+                 f"-rw-r--r-- ./usr/share/applications/{app_id}.desktop",
+                 f"-rw-r--r-- ./usr/share/metainfo/{app_id}.metainfo.xml",
+                 "-rw-r--r-- ./usr/share/man/man1/velmora.1.gz",
+                 "-rw-r--r-- ./usr/share/doc/velmora/copyright",
+                 "-rw-r--r-- ./usr/share/doc/velmora/changelog.gz"]
+        files += [f"-rw-r--r-- ./usr/share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in ICON_SIZES]
+        return sorted(files)
+
+    def files_as_expected():
+        expected, actual = expected_files(), file_list()
+        for line in difflib.unified_diff(expected, actual, "expected", "package", lineterm=""):
+            e2e.note(f"  {line}")
+        return expected == actual
+
+    def icons_sized():
+        """Each icon is as large as the folder it lies in says; the 32-pixel one is the program's own."""
+        for size in ICON_SIZES:
+            icon = root / f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
+            if e2e.out(["identify", "-format", "%wx%h", str(icon)]) != f"{size}x{size}":
+                e2e.note(f"{icon} is not {size}x{size}")
+                return False
+        return ((root / "usr/share/icons/hicolor/32x32/apps" / f"{app_id}.png").read_bytes()
+                == (SOURCE / "resources/velmora.png").read_bytes())
+
+    e2e.check("the application id is reverse-DNS",
+              lambda: re.fullmatch(r"[a-z0-9]+(\.[A-Za-z0-9]+){2,}", app_id) is not None)
+    e2e.check("it holds the program, entry, metadata, icons, manual and copyright, with modes 0755 and 0644",
+              files_as_expected)
+    e2e.check("the icons have their sizes", icons_sized)
+
+    # --- Validators --------------------------------------------------------------
+
+    def said(*argv):
+        result = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return result.returncode, result.stdout
+
+    def silent(*argv):
+        status, out = said(*argv)
+        if status == 0 and not out:
+            return True
+        e2e.note(f"{' '.join(argv)} said (status {status}):")
+        for line in out.splitlines():
+            e2e.note(f"  {line}")
+        return False
+
+    def validates(*argv):
+        status, out = said(*argv)
+        if status:
+            for line in out.splitlines():
+                e2e.note(f"  {line}")
+        return status == 0
+
+    def entry_key(key):
+        match = re.search(rf"^{key}=(.*)$", entry.read_text(), re.M)
+        return match.group(1) if match else ""
+
+    def lintian_errors():
+        _, out = said("lintian", str(deb))
+        for line in out.splitlines():
+            e2e.note(f"  lintian: {line}")
+        return not any(line.startswith("E: ") for line in out.splitlines())
+
+    e2e.check("desktop-file-validate says nothing of the entry", silent, "desktop-file-validate", str(entry))
+    e2e.check("the entry starts velmora with the application's icon",
+              lambda: entry_key("Exec") == "velmora" and entry_key("Icon") == app_id)
+    e2e.check("appstreamcli validates the metadata", validates, "appstreamcli", "validate", "--no-net",
+              "--pedantic", str(root / f"usr/share/metainfo/{app_id}.metainfo.xml"))
+    e2e.check("lintian finds no errors", lintian_errors)
+
+    # --- The unpacked program on a desktop ---------------------------------------
+
+    e2e.start_desktop()
+    # No session bus: a clock already running in the caller's session would
+    # otherwise take this start over, and it would end at once.
+    e2e.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={e2e.tmp}/no-bus"
+    app = e2e.start_program(root / "usr/bin/velmora")
+    clock = e2e.visible_windows(app)[0]
+
+    def has_icon():
+        """_NET_WM_ICON begins with the width and height of its first picture
+        (as numbers: xprop would otherwise draw the picture)."""
+        return re.search(r" = [1-9][0-9]*, [1-9][0-9]*,", e2e.xprop_formatted(clock, "_NET_WM_ICON", "32c")) is not None
+
+    def class_matches_entry():
+        """A dock pairs the window with the entry by StartupWMClass, else by the entry's name."""
+        value = e2e.window_property(clock, "WM_CLASS") or ""
+        match = re.search(r', "(.*)"$', value)
+        window_class = match.group(1) if match else ""
+        expected = entry_key("StartupWMClass") or app_id
+        if window_class != expected:
+            e2e.note(f"WM_CLASS class '{window_class}', the entry expects '{expected}'")
+            return False
+        return True
+
+    # The icon follows the clock's first appearance by a moment.
+    e2e.check("the clock shows its icon", e2e.soon(5, has_icon))
+    e2e.check("its WM_CLASS matches the desktop entry", class_matches_entry)
+    e2e.finish()
