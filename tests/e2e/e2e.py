@@ -244,7 +244,8 @@ class E2E:
         if not os.access(path, os.X_OK):
             self.bail(f"program exists at {path}")
         program = self.spawn([str(path), *args], log, env=env or self.xcb_env())
-        if not self.wait_until(10, self.visible_windows, program):
+        # Generous: on a busy machine another desktop may be starting beside it.
+        if not self.wait_until(20, self.visible_windows, program):
             self.note("program output:")
             for line in program.log().splitlines():
                 self.note(f"  {line}")
@@ -581,13 +582,14 @@ class E2E:
         return True
 
     def settled(self):
-        """Two screenshots a tenth of a second apart show the region alike. A
-        window is mapped before a compositor has drawn it, and mutter and GNOME
-        Shell scale and fade a newly shown window in for up to a quarter of a second."""
+        """Two screenshots half a second apart show the region alike. A window
+        is mapped before a compositor has drawn it, and mutter and GNOME Shell
+        scale and fade a newly shown window in for up to a quarter of a second,
+        longer on a busy machine, where frames come late."""
         if not self.screenshot(self.shot):
             return False
         first = self.region_digest(self.shot, self.region)
-        time.sleep(0.1)
+        time.sleep(0.5)
         return self.screenshot(self.shot) and self.region_digest(self.shot, self.region) == first
 
     def stands_still(self):
