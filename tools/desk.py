@@ -21,6 +21,7 @@ and left behind in its group goes with it.
 
 import os
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -37,7 +38,7 @@ def _read_desktops():
     for line in (HERE / "desktops.txt").read_text().splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        name, server, session, *command = line.split()
+        name, server, session, *command = shlex.split(line)
         desktops[name] = {"server": server, "session": None if session == "-" else session, "command": command}
     return desktops
 
@@ -269,7 +270,7 @@ class Desk:
         self.env["DISPLAY"] = f":{number.strip()}"
 
     def _wm_running(self):
-        if self.compositor.poll() is not None:
+        if self.compositor.poll() is not None or (self.ready and not self.ready.exists()):
             return False
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                 capture_output=True, text=True)
@@ -280,7 +281,9 @@ class Desk:
         (started after DISPLAY is set: KDE's services read it from the bus's
         environment); waits until it has announced itself."""
         self._start_bus("session", "DBUS_SESSION_BUS_ADDRESS")
-        self.compositor = self.spawn(command, log="desktop.log")
+        marker = self.tmp / "window-manager-started"
+        self.ready = marker if any("{ready}" in word for word in command) else None
+        self.compositor = self.spawn([word.replace("{ready}", str(marker)) for word in command], log="desktop.log")
         if not wait_until(30, self._wm_running):
             raise DeskError(f"window manager {self.name} starts", self.log("desktop.log"))
 

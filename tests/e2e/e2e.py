@@ -582,14 +582,15 @@ class E2E:
         return True
 
     def settled(self):
-        """Two screenshots half a second apart show the region alike. A window
-        is mapped before a compositor has drawn it, and mutter and GNOME Shell
-        scale and fade a newly shown window in for up to a quarter of a second,
-        longer on a busy machine, where frames come late."""
+        """Two screenshots a second apart show the region alike. A window is
+        mapped before a compositor has drawn it; mutter and GNOME Shell scale
+        and fade a newly shown window in, and KWin fades a closing menu out,
+        each for a quarter of a second, and much longer on a busy machine,
+        where a compositor's frames come late."""
         if not self.screenshot(self.shot):
             return False
         first = self.region_digest(self.shot, self.region)
-        time.sleep(0.5)
+        time.sleep(1.0)
         return self.screenshot(self.shot) and self.region_digest(self.shot, self.region) == first
 
     def stands_still(self):
