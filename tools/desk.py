@@ -142,6 +142,9 @@ class Desk:
         self.env = None
         self.processes = []
         self.compositor = None
+        # The file a window manager touches once it has started, where its
+        # command names one.
+        self.ready = None
 
     def __enter__(self):
         try:
