@@ -241,33 +241,32 @@ class Desk:
     def _start_bus(self, name, variable):
         """A private dbus-daemon with the session bus set-up; its address in
         env[variable]. Services it starts on demand end with it."""
-        readable, writable = os.pipe()
-        try:
-            bus = self.spawn(["dbus-daemon", "--session", "--nofork", f"--print-address={writable}"],
-                             log=f"{name}-bus.log", pass_fds=(writable,))
-        finally:
-            os.close(writable)
-        try:
-            address = _read_line_from(readable, 10, lambda: bus.poll() is None)
-        finally:
-            os.close(readable)
+        address = self._first_line_of(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], f"{name}-bus.log")
         if not address:
             raise DeskError(f"the {name} bus starts", self.log(f"{name}-bus.log"))
         self.env[variable] = address
 
-    def _start_xvfb(self):
-        """Xvfb on a display it finds free itself (-displayfd: it names the
-        display once it accepts clients)."""
+    def _first_line_of(self, command, log):
+        """Starts the process command(fd) names, which writes a line to fd once
+        it is ready, and returns that line; None when it ends or ten seconds
+        pass first."""
         readable, writable = os.pipe()
         try:
-            xvfb = self.spawn(["Xvfb", "-displayfd", str(writable), "-screen", "0", self.screen,
-                               "-nolisten", "tcp", "-noreset"], log="xvfb.log", pass_fds=(writable,))
+            process = self.spawn(command(writable), log=log, pass_fds=(writable,))
         finally:
             os.close(writable)
         try:
-            number = _read_line_from(readable, 10, lambda: xvfb.poll() is None)
+            return _read_line_from(readable, 10, lambda: process.poll() is None)
         finally:
             os.close(readable)
+
+    def _start_xvfb(self):
+        """Xvfb on a display it finds free itself (-displayfd: it names the
+        display once it accepts clients)."""
+        number = self._first_line_of(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
+            "xvfb.log")
         if not number or not number.strip().isdigit():
             raise DeskError("X server starts", self.log("xvfb.log"))
         self.env["DISPLAY"] = f":{number.strip()}"
