@@ -29,7 +29,7 @@ public:
     bool armed_ = false;
 };
 
-VirtualTimeSource::VirtualTimeSource(const QDateTime& start) : wallAtZero_(start)
+VirtualTimeSource::VirtualTimeSource(const QDateTime& start) : wallAtZero_(start.addMSecs(-uptime_.count()))
 {}
 
 VirtualTimeSource::~VirtualTimeSource() = default;

@@ -30,8 +30,10 @@ public:
 private:
     class VirtualAlarm;
 
-    QDateTime wallAtZero_;
-    platform::Milliseconds uptime_{0};
+    // A machine is seldom just booted: an uptime of days keeps code honest
+    // that would read a never-set start time of 0 as "now".
+    platform::Milliseconds uptime_{std::chrono::days(3) + std::chrono::hours(7) + std::chrono::milliseconds(421)};
+    QDateTime wallAtZero_; // after uptime_, from which it is computed
     std::vector<VirtualAlarm*> alarms_;
     quint64 armSequence_ = 0;
 };

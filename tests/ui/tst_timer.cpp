@@ -11,13 +11,14 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// A form with one timer that notes the uptime and wall time of every tick.
+// A form with one timer that notes the uptime since it was made, and the wall
+// time, of every tick.
 class TimerForm final : public TForm
 {
     Q_OBJECT
 public:
     TimerForm(const Services& services, int interval, bool aligned)
-        : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
+        : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9")), origin(services.time.uptime())
     {
         loadFromText(QStringLiteral("timer.dfm"),
                      QStringLiteral("object Form9: TForm9\n  ClientWidth = 10\n  ClientHeight = 10\n"
@@ -30,6 +31,7 @@ public:
 
     TTimer* timer() const { return component<TTimer>("Timer1"); }
 
+    const milliseconds origin;
     QList<qint64> ticks;
     QList<int> periods;
     QStringList wallTicks;
@@ -37,30 +39,32 @@ public:
 public slots:
     void Timer1Timer(ui::TObject*)
     {
-        ticks << services().time.uptime().count();
+        ticks << (services().time.uptime() - origin).count();
         periods << timer()->periods();
         wallTicks << services().time.localNow().time().toString(QStringLiteral("HH:mm:ss.zzz"));
     }
 };
 
 // Plays steps such as "at:1500 set:-10500", then runs to `until`: at:<ms>
-// lets time run to that uptime, interval:<ms> sets the interval, stall:<ms>
+// lets time run to that much after the start, interval:<ms> sets the interval, stall:<ms>
 // stalls the program, set:<ms> steps the wall clock with the notice of a
 // clock set, wall:<ms> steps it unnoticed.
 [[nodiscard]] bool play(VirtualTimeSource& time, TTimer& timer, const QString& steps, int until)
 {
+    const milliseconds origin = time.uptime();
+    const auto runTo = [&](qint64 ms) { time.advance(origin + milliseconds(ms) - time.uptime()); };
     const auto setWallClock = [&time](qint64 ms, VirtualTimeSource::Notice notice) {
         time.setWallClock(time.localNow().addMSecs(ms), notice);
     };
     const bool played = Steps()
-                            .on("at", [&](qint64 ms) { time.advance(milliseconds(ms) - time.uptime()); })
+                            .on("at", runTo)
                             .on("interval", [&](qint64 ms) { timer.setInterval(int(ms)); })
                             .on("stall", [&](qint64 ms) { time.stall(milliseconds(ms)); })
                             .on("set", [&](qint64 ms) { setWallClock(ms, VirtualTimeSource::Notice::Given); })
                             .on("wall", [&](qint64 ms) { setWallClock(ms, VirtualTimeSource::Notice::Missed); })
                             .play(steps);
     if (played)
-        time.advance(milliseconds(until) - time.uptime());
+        runTo(until);
     return played;
 }
 
