@@ -156,7 +156,8 @@ void SystemTimeSource::onWallClockEvent()
     const ssize_t n = ::read(wallClockFd_, &expirations, sizeof expirations);
     if (n < 0 && errno != ECANCELED)
         return;
-    // Reading a cancelled timer disarms it; arm it again for the next change.
+    // Armed again, so that the watch holds whatever a kernel does with a
+    // cancelled timer once it has been read.
     const itimerspec far = farFuture();
     timerfd_settime(wallClockFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr);
     emit wallClockChanged();

@@ -2,8 +2,10 @@
 #include "support/steps.h"
 #include "support/warnings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -14,7 +16,9 @@ using std::chrono::milliseconds;
 
 // The one test on the machine's real clocks: every wait is tens of
 // milliseconds, and a wake-up that should come is given seconds to come, so
-// that a loaded machine slows the test down without failing it.
+// that a loaded machine slows the test down without failing it. Where it may
+// set the wall clock (as root), it sets it to the time it reads, which moves
+// it by microseconds at most.
 
 namespace {
 
@@ -109,6 +113,8 @@ private slots:
     void firesOnceNeverEarly();
     void rearms_data();
     void rearms();
+    void hearsEveryWallClockSet_data();
+    void hearsEveryWallClockSet();
 
 private:
     void addSteps();
@@ -169,6 +175,33 @@ void SystemAlarmTest::rearms_data()
 void SystemAlarmTest::rearms()
 {
     playSteps();
+}
+
+void SystemAlarmTest::hearsEveryWallClockSet_data()
+{
+    QTest::addColumn<int>("sets");
+
+    QTest::newRow("one set") << 1;
+    QTest::newRow("a second set is heard too") << 2;
+    QTest::newRow("and a third") << 3;
+}
+
+void SystemAlarmTest::hearsEveryWallClockSet()
+{
+    QFETCH(int, sets);
+    SystemTimeSource time;
+    QSignalSpy changed(&time, &TimeSource::wallClockChanged);
+    for (int set = 1; set <= sets; ++set) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        if (clock_settime(CLOCK_REALTIME, &now) != 0) {
+            QVERIFY(errno == EPERM);
+            QSKIP("setting the wall clock needs CAP_SYS_TIME");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), set, patienceMs);
+    }
+    QTest::qWait(30);
+    QCOMPARE(changed.count(), sets);
 }
 
 QTEST_GUILESS_MAIN(SystemAlarmTest)
