@@ -1,5 +1,7 @@
 #include "platform/dbusnotifications.h"
 
+#include "platform/eventsound.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -39,14 +41,16 @@ QDBusMessage methodCall(const QString& method)
 
 DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent)
     : Notifications(parent), applicationName_(applicationName), applicationId_(applicationId),
-      sound_(applicationName, applicationId)
+      sound_(std::make_unique<EventSound>(applicationName, applicationId))
 {}
 
 DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId,
-                                     const QDBusConnection& bus, QObject* parent)
+                                     const QDBusConnection& bus, std::unique_ptr<SoundPlayer> sound, QObject* parent)
     : DBusNotifications(applicationName, applicationId, parent)
 {
     bus_ = bus;
+    if (sound)
+        sound_ = std::move(sound);
 }
 
 DBusNotifications::~DBusNotifications()
@@ -170,7 +174,7 @@ void DBusNotifications::send(Id id, const Notification& notification, bool serve
         return;
     }
     if (!serverPlaysSound && !notification.soundName.isEmpty())
-        sound_.play(quint32(id), notification.soundName);
+        sound_->play(quint32(id), notification.soundName);
     auto* watcher = new QDBusPendingCallWatcher(call(notifyCall(notification, serverPlaysSound)), this);
     posted->sent = true;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* call) {
@@ -212,7 +216,7 @@ void DBusNotifications::withdraw(Id id)
     const auto posted = posted_.find(id);
     if (posted == posted_.end())
         return;
-    sound_.cancel(quint32(id));
+    sound_->cancel(quint32(id));
     if (posted->serverId == 0) {
         // Not known to the server yet: closed once it answers, or never sent.
         posted->withdrawn = true;
@@ -248,7 +252,7 @@ void DBusNotifications::onNotificationClosed(uint serverId, uint)
     if (id == 0)
         return;
     posted_.remove(id);
-    sound_.cancel(quint32(id));
+    sound_->cancel(quint32(id));
     emit closed(id);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/eventsound.h"
 #include "platform/notifications.h"
+#include "platform/soundplayer.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingReply>
 #include <QHash>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,8 +30,10 @@ class DBusNotifications final : public Notifications
 public:
     // On the session bus.
     DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent = nullptr);
+    // On `bus`, with the sounds the server does not play played by `sound`
+    // (by default the sound theme's, through libcanberra).
     DBusNotifications(const QString& applicationName, const QString& applicationId, const QDBusConnection& bus,
-                      QObject* parent = nullptr);
+                      std::unique_ptr<SoundPlayer> sound = nullptr, QObject* parent = nullptr);
     ~DBusNotifications() override;
 
     Id post(const Notification& notification) override;
@@ -67,7 +70,7 @@ private:
     QString applicationName_;
     QString applicationId_;
     std::optional<QDBusConnection> bus_;
-    EventSound sound_;
+    std::unique_ptr<SoundPlayer> sound_;
     QHash<Id, Posted> posted_;
     // Posted while the capabilities were still being asked.
     std::vector<std::pair<Id, Notification>> waiting_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/soundplayer.h"
 
 #include <memory>
 
@@ -11,15 +11,14 @@ namespace platform {
 // Event sounds of the freedesktop sound theme, played through libcanberra.
 // Where nothing can play (no audio device, no theme, no such sound) it stays
 // silent; playing never waits for the sound to end.
-class EventSound
+class EventSound final : public SoundPlayer
 {
 public:
     EventSound(const QString& applicationName, const QString& applicationId);
-    ~EventSound();
+    ~EventSound() override;
 
-    // Plays the theme's sound for `eventId`; `id` names it for cancel().
-    void play(quint32 id, const QString& eventId);
-    void cancel(quint32 id);
+    void play(quint32 id, const QString& eventId) override;
+    void cancel(quint32 id) override;
 
 private:
     struct Library;

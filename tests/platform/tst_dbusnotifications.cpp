@@ -82,6 +82,26 @@ public slots:
     }
 };
 
+// What the service asked its sound player to do, in order: "play 1
+// alarm-clock-elapsed", "cancel 1".
+struct SoundLog {
+    QStringList requests;
+};
+
+class RecordingSound final : public SoundPlayer
+{
+public:
+    explicit RecordingSound(std::shared_ptr<SoundLog> log) : log_(std::move(log)) {}
+    void play(quint32 id, const QString& eventId) override
+    {
+        log_->requests << QStringLiteral("play %1 %2").arg(id).arg(eventId);
+    }
+    void cancel(quint32 id) override { log_->requests << QStringLiteral("cancel %1").arg(id); }
+
+private:
+    std::shared_ptr<SoundLog> log_;
+};
+
 // The service under test on a private connection to a stand-in server.
 struct Peer {
     Peer()
@@ -92,8 +112,8 @@ struct Peer {
         });
         client = QDBusConnection::connectToPeer(server.address(), QStringLiteral("client"));
         QTRY_VERIFY(standIn.connection.isConnected());
-        notifications =
-            std::make_unique<DBusNotifications>(QStringLiteral("Velmora"), QStringLiteral("example.app"), client);
+        notifications = std::make_unique<DBusNotifications>(QStringLiteral("Velmora"), QStringLiteral("example.app"),
+                                                            client, std::make_unique<RecordingSound>(sound));
     }
     // Lets everything the server has sent so far reach the service: messages
     // arrive in order, so once a ping's answer is back the earlier replies
@@ -115,6 +135,7 @@ struct Peer {
 
     // No sound: the tests play none on the machine they run on.
     Notification alarm{QStringLiteral("Time!"), QStringLiteral("3 min"), QStringLiteral("Show"), QString()};
+    std::shared_ptr<SoundLog> sound = std::make_shared<SoundLog>();
     QDBusServer server;
     QDBusConnection client{QString()};
     StandInServer standIn;
@@ -144,6 +165,8 @@ private slots:
     void withdrawnBeforeTheCapabilitiesAreKnownItIsNeverSent();
     void anErrorReplyLosesItQuietly();
     void withoutABusNothingShows();
+    void theSoundEndsWithTheNotification_data();
+    void theSoundEndsWithTheNotification();
 };
 
 void DBusNotificationsTest::notifyCall_data()
@@ -334,6 +357,41 @@ void DBusNotificationsTest::withoutABusNothingShows()
     QTRY_COMPARE(closed.size(), 1);
     QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
     notifications.withdraw(id);
+}
+
+void DBusNotificationsTest::theSoundEndsWithTheNotification_data()
+{
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("requests");
+
+    const QStringList silent{"actions", "body"};
+    QTest::newRow("withdrawn: its sound stops")
+        << silent << "withdraw" << QStringList{"play 1 alarm-clock-elapsed", "cancel 1"};
+    QTest::newRow("dismissed by the user: its sound stops")
+        << silent << "dismiss" << QStringList{"play 1 alarm-clock-elapsed", "cancel 1"};
+    QTest::newRow("a server that plays the sound itself: none plays here")
+        << QStringList{"actions", "body", "sound"} << "withdraw" << QStringList{"cancel 1"};
+}
+
+void DBusNotificationsTest::theSoundEndsWithTheNotification()
+{
+    QFETCH(QStringList, capabilities);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, requests);
+    Peer peer;
+    peer.standIn.capabilities = capabilities;
+    peer.alarm.soundName = QStringLiteral("alarm-clock-elapsed");
+    const Notifications::Id id = peer.notifications->post(peer.alarm);
+    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    const uint serverId = peer.standIn.nextId;
+    peer.settle();
+    if (ending == u"withdraw")
+        peer.notifications->withdraw(id);
+    else
+        peer.standIn.emitSignal("NotificationClosed", {serverId, 2u});
+    peer.settle();
+    QCOMPARE(peer.sound->requests, requests);
 }
 
 QTEST_MAIN(DBusNotificationsTest)
