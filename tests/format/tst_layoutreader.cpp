@@ -93,6 +93,10 @@ void LayoutReaderTest::readsValuesAsWritten_data()
     QTest::newRow("empty string") << QByteArray("''") << Kind::String << qint64(0) << "" << QStringList();
     QTest::newRow("character code beside a quoted piece")
         << QByteArray("'x'#12354'y'") << Kind::String << qint64(0) << "xあy" << QStringList();
+    QTest::newRow("character code beyond the basic plane")
+        << QByteArray("#128512") << Kind::String << qint64(0) << QString::fromUcs4(U"\U0001F600") << QStringList();
+    QTest::newRow("character code at the top of Unicode")
+        << QByteArray("#1114111") << Kind::String << qint64(0) << QString::fromUcs4(U"\U0010FFFF") << QStringList();
     QTest::newRow("pieces joined by plus")
         << QByteArray("'Vel' + 'mora' +\n    '!'") << Kind::String << qint64(0) << "Velmora!" << QStringList();
     QTest::newRow("text in UTF-8") << QByteArray("'ＭＳ Ｐ明朝'") << Kind::String << qint64(0) << "ＭＳ Ｐ明朝"

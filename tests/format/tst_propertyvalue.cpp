@@ -102,6 +102,10 @@ void PropertyValueTest::readsAsTheComponentAsks_data()
                                   << "0xFF00000F";
     QTest::newRow("colour as a number") << QByteArray("Color = $C0C0C0") << "colour"
                                         << "0x00C0C0C0";
+    QTest::newRow("colour number for black") << QByteArray("Color = $000000") << "colour"
+                                             << "0x00000000";
+    QTest::newRow("colour number for pure white") << QByteArray("Color = $FFFFFF") << "colour"
+                                                  << "0x00FFFFFF";
     QTest::newRow("colour number past white") << QByteArray("Color = $1000000") << "colour"
                                               << "'Color' expects a colour name or a number from $000000 to $FFFFFF";
     QTest::newRow("negative colour number") << QByteArray("Color = -1") << "colour"
