@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace ui;
@@ -55,6 +56,7 @@ private slots:
     void rightClickOpensTheMenuUnlessDragging_data();
     void rightClickOpensTheMenuUnlessDragging();
     void moveWithoutButtonDoesNothing();
+    void aLostGrabEndsTheDrag();
 };
 
 void WindowDragTest::clickOrDrag_data()
@@ -145,6 +147,30 @@ void WindowDragTest::moveWithoutButtonDoesNothing()
     QTest::mouseMove(face, QPoint(100, 20));
     QCOMPARE(position(&form), QPoint(300, 200));
     QCOMPARE(form.drags, 0);
+}
+
+// The release went to another client (a grab taken by the desktop), so the
+// next move comes with no button held.
+void WindowDragTest::aLostGrabEndsTheDrag()
+{
+    FakeServices fake;
+    DragForm form(fake.services);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
+    Pointer pointer(face);
+    const QPoint grip(40, 12);
+    pointer.press(grip);
+    pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
+    const QPoint dropped = position(&form);
+    QVERIFY(WindowDrag::of(*form.window(), form.application()).active());
+
+    const QPoint elsewhere = face->mapToGlobal(grip) + QPoint(80, 40);
+    QMouseEvent unheld(QEvent::MouseMove, face->mapFromGlobal(elsewhere), elsewhere, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(face, &unheld);
+    QVERIFY(!WindowDrag::of(*form.window(), form.application()).active());
+    QCOMPARE(form.drags, 1);
+    QCOMPARE(position(&form), dropped);
 }
 
 QTEST_MAIN(WindowDragTest)
