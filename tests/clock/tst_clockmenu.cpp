@@ -9,8 +9,10 @@
 #include "timer/Unit3.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace ui;
@@ -60,11 +62,16 @@ void ClockMenuTest::placesCompanions_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QList<QPoint>>("places"); // calendar, timer, stopwatch; (0,0) where untouched
     QTest::addColumn<QList<bool>>("shown");
+    QTest::addColumn<int>("active"); // the window that has the focus afterwards, by index as programForms()
 
-    QTest::newRow("calendar") << "N1" << QList<QPoint>{{881, 114}, {0, 0}, {0, 0}} << QList<bool>{true, false, false};
-    QTest::newRow("timer") << "N2" << QList<QPoint>{{0, 0}, {884, 66}, {0, 0}} << QList<bool>{false, true, false};
-    QTest::newRow("stopwatch") << "N5" << QList<QPoint>{{0, 0}, {0, 0}, {884, 87}} << QList<bool>{false, false, true};
-    QTest::newRow("all") << "N6" << QList<QPoint>{{881, 114}, {884, 66}, {884, 87}} << QList<bool>{true, true, true};
+    QTest::newRow("calendar, the focus back on the clock")
+        << "N1" << QList<QPoint>{{881, 114}, {0, 0}, {0, 0}} << QList<bool>{true, false, false} << 0;
+    QTest::newRow("timer, which takes the focus")
+        << "N2" << QList<QPoint>{{0, 0}, {884, 66}, {0, 0}} << QList<bool>{false, true, false} << 2;
+    QTest::newRow("stopwatch, which takes the focus")
+        << "N5" << QList<QPoint>{{0, 0}, {0, 0}, {884, 87}} << QList<bool>{false, false, true} << 3;
+    QTest::newRow("all, the last shown taking the focus")
+        << "N6" << QList<QPoint>{{881, 114}, {884, 66}, {884, 87}} << QList<bool>{true, true, true} << 3;
 }
 
 void ClockMenuTest::placesCompanions()
@@ -72,12 +79,14 @@ void ClockMenuTest::placesCompanions()
     QFETCH(QString, command);
     QFETCH(QList<QPoint>, places);
     QFETCH(QList<bool>, shown);
+    QFETCH(int, active);
     Program program;
     program.run(command);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(position(companion(i)), places[i]);
         QCOMPARE(companion(i)->visible(), shown[i]);
     }
+    QTRY_COMPARE(QApplication::activeWindow(), programForms()[active]->window());
     // A shown window is placed again from where the clock is now.
     Form1->setLeft(500);
     program.run(command);
@@ -181,6 +190,8 @@ void ClockMenuTest::versionShowsTheAboutWindow()
     program.run(QStringLiteral("N4"));
     QVERIFY(Form5->visible());
     QCOMPARE(position(Form5), QPoint(358, 263));
+    QTRY_COMPARE(QApplication::activeWindow(), Form5->window());
+    QCOMPARE(QApplication::focusWidget(), widgetOf<QPushButton>(Form5, QStringLiteral("Button1")));
 }
 
 void ClockMenuTest::exitSaysGoodbyeAndEnds()
