@@ -2,6 +2,7 @@
 #include "support/fakeservices.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
+#include "ui/qtvalues.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -27,6 +28,9 @@ class ClockFaceTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The face in the fonts the program draws it in, not in whatever
+    // fallback the machine has for the layout's font names.
+    void initTestCase() { installFontSubstitutes(); }
     void init() { failOnWarnings(); }
     void showsHelloThenTheTime();
     void tooltipNamesTodayAndWeekday_data();
@@ -36,6 +40,8 @@ private slots:
     void ticksOnAfterAWallClockSetBackUnnoticed();
     void tooltipShowsTheLatestText();
     void doubleClickEndsTheProgram();
+    void ticksThroughTheClockChanges_data();
+    void ticksThroughTheClockChanges();
 };
 
 void ClockFaceTest::showsHelloThenTheTime()
@@ -169,6 +175,35 @@ void ClockFaceTest::doubleClickEndsTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(form.window()));
     QTest::mouseDClick(face(form), Qt::LeftButton);
     QVERIFY(fake.application.isTerminated());
+}
+
+// The tests run in a zone with summer time, whose spring day has 23 hours
+// and whose autumn day has 25.
+void ClockFaceTest::ticksThroughTheClockChanges_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QStringList>("captions"); // one a second from the start
+
+    QTest::newRow("spring: an hour left out")
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 57)) << QStringList{"1:59:58", "1:59:59", "3:00:00", "3:00:01"};
+    QTest::newRow("autumn: an hour shown twice")
+        << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 57), Qt::UTC).toLocalTime()
+        << QStringList{"2:59:58", "2:59:59", "2:00:00", "2:00:01"};
+}
+
+void ClockFaceTest::ticksThroughTheClockChanges()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QStringList, captions);
+    QVERIFY2(start.isDaylightTime() != start.addDays(1).isDaylightTime(), "the tests' zone changes its clocks");
+    FakeServices fake(start);
+    TForm1 form(fake.services);
+    QStringList shown;
+    for (int second = 0; second < captions.size(); ++second) {
+        fake.time.advance(milliseconds(1000));
+        shown << form.component<ui::TLabel>("Label1")->caption();
+    }
+    QCOMPARE(shown, captions);
 }
 
 QTEST_MAIN(ClockFaceTest)
