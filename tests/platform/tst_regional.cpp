@@ -360,6 +360,12 @@ void RegionalTest::desktopSettingsCombined_data()
                                   .gnomeRegion = deName}
         << "21:05:07"
         << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("GNOME 24-hour over zh_TW drops its day period")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = QLocale(QStringLiteral("zh_TW")),
+                                  .gnomeClockFormat = h24}
+        << "21:05:07"
+        << "2026/12/9" << int(Qt::Sunday);
     QTest::newRow("forced 12-hour keeps ko's designator before the time")
         << DesktopRegionalSources{.session = gnome,
                                   .environment = QLocale(QStringLiteral("ko_KR")),
