@@ -1,23 +1,105 @@
 #include "platform/regional.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-// Drops quoted literals, so letters inside them are not taken as fields.
-QString withoutLiterals(const QString& pattern)
+// One run of a pattern letter, as in "hh" or "AP", or the literal text
+// between such runs, quotes removed.
+struct PatternPiece {
+    QChar letter; // null for literal text
+    qsizetype width = 0;
+    QString literal;
+};
+
+bool isAsciiLetter(QChar c)
 {
-    QString result;
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+std::vector<PatternPiece> patternPieces(const QString& pattern)
+{
+    std::vector<PatternPiece> pieces;
+    const auto addLiteral = [&pieces](QChar c) {
+        if (pieces.empty() || !pieces.back().letter.isNull())
+            pieces.push_back({});
+        pieces.back().literal += c;
+    };
     bool quoted = false;
-    for (const QChar c : pattern) {
-        if (c == u'\'')
-            quoted = !quoted;
-        else
-            result += quoted ? QChar(u' ') : c;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                addLiteral(c);
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (quoted || !isAsciiLetter(c)) {
+            addLiteral(c);
+        } else if (!pieces.empty() && pieces.back().letter == c) {
+            ++pieces.back().width;
+        } else {
+            pieces.push_back({c, 1, {}});
+        }
     }
-    return result;
+    return pieces;
+}
+
+constexpr QStringView hourLetters = u"hHkK";
+constexpr QStringView twelveHourLetters = u"hK";
+// Qt writes the day period as "AP" or "a"; the flexible day periods "B" and
+// "b" stand in some locales' patterns, as Taiwan's "Bh:mm".
+constexpr QStringView dayPeriodLetters = u"aAbB";
+
+// The first run of one of the letters, or the end.
+std::vector<PatternPiece>::const_iterator findField(const std::vector<PatternPiece>& pieces, QStringView letters)
+{
+    return std::find_if(pieces.begin(), pieces.end(),
+                        [letters](const PatternPiece& p) { return !p.letter.isNull() && letters.contains(p.letter); });
+}
+
+// The literal text between the first run of one of `from` and the next run
+// of `to`; nothing when either is missing or another field lies between.
+std::optional<QString> literalBetween(const std::vector<PatternPiece>& pieces, QStringView from, QChar to)
+{
+    const auto first = findField(pieces, from);
+    if (first == pieces.end())
+        return std::nullopt;
+    QString between;
+    for (auto piece = first + 1; piece != pieces.end(); ++piece) {
+        if (piece->letter == to)
+            return between;
+        if (!piece->letter.isNull())
+            return std::nullopt;
+        between += piece->literal;
+    }
+    return std::nullopt;
+}
+
+// A separator is punctuation or a symbol; a word of the locale, such as
+// Dzongkha's for "minute", labels a number and would mislabel the next.
+std::optional<QString> separatorFrom(const std::optional<QString>& literal)
+{
+    if (!literal)
+        return std::nullopt;
+    const QString separator = literal->trimmed();
+    if (separator.isEmpty())
+        return std::nullopt;
+    for (const char32_t c : separator.toUcs4()) {
+        if (QChar::isLetterOrNumber(c) || QChar::isMark(c))
+            return std::nullopt;
+    }
+    return separator;
+}
+
+char32_t zeroDigitOf(const QLocale& locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    return zero.size() == 1 && QChar::digitValue(zero.front()) == 0 ? char32_t(zero.front()) : U'0';
 }
 
 QString twoDigits(int value)
@@ -28,34 +110,37 @@ QString twoDigits(int value)
 QString hoursMinutesSeconds(qint64 hours, int minutes, int seconds, const RegionalSettings& settings)
 {
     const QString hourText = QStringLiteral("%1").arg(hours, settings.hourLeadingZero ? 2 : 1, 10, QLatin1Char('0'));
-    return hourText + settings.timeSeparator + twoDigits(minutes) + settings.timeSeparator + twoDigits(seconds);
+    return withLocaleDigits(
+        hourText + settings.timeSeparator + twoDigits(minutes) + settings.timeSeparator + twoDigits(seconds), settings);
 }
 
 } // namespace
 
+// The face follows the locale's short time pattern: its hour cycle and
+// padding, its separator, and its day period before or after the time; the
+// seconds follow the minutes after the same separator.
 RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
 {
     RegionalSettings settings;
-    const QString time = withoutLiterals(locale.timeFormat(QLocale::ShortFormat));
-    const qsizetype hour = time.indexOf(u'h', 0, Qt::CaseInsensitive);
-    const qsizetype designator = time.indexOf(u'a', 0, Qt::CaseInsensitive);
-    if (hour >= 0) {
-        qsizetype end = hour;
-        while (end < time.size() && time[end].toLower() == u'h')
-            ++end;
-        settings.hourLeadingZero = end - hour >= 2;
-        const qsizetype minutes = time.indexOf(u'm', end);
-        if (minutes > end)
-            settings.timeSeparator = time.mid(end, minutes - end).trimmed();
-        if (settings.timeSeparator.isEmpty())
-            settings.timeSeparator = QStringLiteral(":");
+    const std::vector<PatternPiece> time = patternPieces(locale.timeFormat(QLocale::ShortFormat));
+    const auto hour = findField(time, hourLetters);
+    const auto dayPeriod = findField(time, dayPeriodLetters);
+    if (hour != time.end()) {
+        settings.hourLeadingZero = hour->width >= 2;
+        settings.twelveHour = twelveHourLetters.contains(hour->letter);
     }
-    settings.twelveHour = designator >= 0;
-    settings.designatorFirst = designator >= 0 && designator < hour;
+    settings.designatorFirst = dayPeriod < hour;
+    // Where the short pattern parts hour and minutes with a word, the long
+    // one may still part minutes and seconds with a sign.
+    const std::vector<PatternPiece> longTime = patternPieces(locale.timeFormat(QLocale::LongFormat));
+    settings.timeSeparator =
+        separatorFrom(literalBetween(time, hourLetters, u'm'))
+            .value_or(separatorFrom(literalBetween(longTime, u"m", u's')).value_or(QStringLiteral(":")));
     settings.amDesignator = locale.amText();
     settings.pmDesignator = locale.pmText();
     settings.shortDatePattern = locale.dateFormat(QLocale::ShortFormat);
     settings.locale = locale;
+    settings.zeroDigit = zeroDigitOf(locale);
     settings.firstDayOfWeek = locale.firstDayOfWeek();
     return settings;
 }
@@ -125,6 +210,9 @@ std::optional<Qt::DayOfWeek> firstDayOfWeek(const DesktopRegionalSources& source
 
 RegionalSettings combine(const DesktopRegionalSources& sources)
 {
+    // The environment's locale is LC_ALL's when that is set.
+    if (namedLocale(sources.allCategories))
+        return RegionalSettings::fromLocale(sources.environment);
     RegionalSettings settings = RegionalSettings::fromLocale(regionLocale(sources).value_or(sources.environment));
     if (const std::optional<bool> forced = twentyFourHour(sources)) {
         // A forced 12-hour cycle on a 24-hour locale writes the designator
@@ -159,6 +247,21 @@ QString formatLongTime(QTime time, const RegionalSettings& settings)
 QString formatShortDate(QDate date, const RegionalSettings& settings)
 {
     return settings.locale.toString(date, settings.shortDatePattern);
+}
+
+QString withLocaleDigits(const QString& text, const RegionalSettings& settings)
+{
+    if (settings.zeroDigit == U'0')
+        return text;
+    QString result;
+    result.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            result += QStringView(QChar::fromUcs4(settings.zeroDigit + (c.unicode() - u'0')));
+        else
+            result += c;
+    }
+    return result;
 }
 
 int weekdayNumber(QDate date)

@@ -21,6 +21,7 @@ struct RegionalSettings {
     bool designatorFirst = false;
     QString shortDatePattern = QStringLiteral("yyyy/MM/dd");
     QLocale locale = QLocale::c(); // month and day names in date patterns
+    char32_t zeroDigit = U'0';     // the locale's digits, 0 to 9 in a row
     Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
 
     static RegionalSettings fromLocale(const QLocale& locale);
@@ -33,6 +34,7 @@ struct RegionalSettings {
 struct DesktopRegionalSources {
     QString session;                    // XDG_CURRENT_DESKTOP: desktop names separated by ':'
     QLocale environment = QLocale::c(); // LC_ALL, LC_TIME, LANG
+    QString allCategories;              // LC_ALL as the user set it, or empty
     QString gnomeClockFormat;           // "24h" or "12h"; empty without the schema
     bool gnomeClockFormatSetByUser = false;
     QString gnomeRegion;                       // a locale name; empty means the environment's
@@ -44,7 +46,8 @@ struct DesktopRegionalSources {
 
 // Combines the sources field by field: the desktop's own hour cycle and
 // first day of the week over the locale its region setting names, over the
-// environment's locale.
+// environment's locale. An LC_ALL that names a locale outranks them all, as
+// it does for every POSIX program.
 RegionalSettings combine(const DesktopRegionalSources& sources);
 
 // Whether a session's XDG_CURRENT_DESKTOP list names the desktop.
@@ -68,12 +71,14 @@ signals:
 };
 
 // Hour, separator, two-digit minutes, separator, two-digit seconds, with the
-// AM/PM designator where a 12-hour setting puts it.
+// AM/PM designator where a 12-hour setting puts it, in the locale's digits.
 QString formatLongTime(QTime time, const RegionalSettings& settings);
 // A span of time written like a time of day, but without a designator and
 // with hours that go on past 24.
 QString formatDuration(std::chrono::milliseconds span, const RegionalSettings& settings);
 QString formatShortDate(QDate date, const RegionalSettings& settings);
+// The text with its digits 0 to 9 written in the locale's own digits.
+QString withLocaleDigits(const QString& text, const RegionalSettings& settings);
 // 1 = Sunday ... 7 = Saturday.
 int weekdayNumber(QDate date);
 

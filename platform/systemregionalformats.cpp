@@ -90,6 +90,7 @@ DesktopRegionalSources SystemRegionalFormats::read() const
     DesktopRegionalSources sources;
     sources.session = session_;
     sources.environment = environment_;
+    sources.allCategories = qEnvironmentVariable("LC_ALL");
     if (gnomeInterface_) {
         sources.gnomeClockFormat = gnomeInterface_->string("clock-format").value_or(QString());
         sources.gnomeClockFormatSetByUser = gnomeInterface_->setByUser("clock-format");

@@ -1,6 +1,7 @@
 #include "timer/Unit3.h"
 
 #include "format/texts.h"
+#include "platform/regional.h"
 #include "ui/windowdrag.h"
 
 #include <utility>
@@ -35,9 +36,11 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
 
     load(QStringLiteral("Unit3"));
 
-    // A reset brings back the strip as the layout first draws it.
+    // A reset brings back the strip as the layout first draws it, its count
+    // in the digits the running count will have.
     idleTitle_ = component<TLabel>("Label2")->caption();
     idleCount_ = component<TLabel>("Label1")->caption();
+    component<TLabel>("Label1")->setCaption(platform::withLocaleDigits(idleCount_, services.regional.current()));
 
     connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
     connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
@@ -80,7 +83,8 @@ void TForm3::Timer1Timer(TObject*)
     DisplayMinutes = RemainingSeconds / 60;
     DisplaySeconds = RemainingSeconds % 60;
     TLabel* count = component<TLabel>("Label1");
-    count->setCaption(twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds));
+    count->setCaption(platform::withLocaleDigits(
+        twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds), services().regional.current()));
 
     if (RemainingSeconds == 0) {
         ticks->setInterval(0);
@@ -151,7 +155,7 @@ void TForm3::N3Click(TObject*)
     title->setCaption(idleTitle_);
     TLabel* count = component<TLabel>("Label1");
     count->setFontColor(format::clBlack);
-    count->setCaption(idleCount_);
+    count->setCaption(platform::withLocaleDigits(idleCount_, services().regional.current()));
 }
 
 void TForm3::Label2DblClick(TObject* Sender)

@@ -20,10 +20,10 @@ TMonthCalendar::TMonthCalendar(const Placement& placement, const QString& name, 
     : TControl(placement, name, services, new QWidget(placement.window)), time_(services.time),
       regional_(services.regional), font_(placement.font)
 {
-    // The user's new first day of the week shows at once, in the same month.
+    // The user's new formats show at once, in the same month.
     connect(&regional_, &platform::RegionalFormats::changed, this, [this] {
         if (calendar_)
-            calendar_->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
+            followFormats();
     });
 }
 
@@ -103,10 +103,19 @@ Qt::DayOfWeek TMonthCalendar::firstDayOfWeek() const
     return calendar_ ? calendar_->firstDayOfWeek() : regional_.current().firstDayOfWeek;
 }
 
+// The first day of the week, and the month's names and digits as the clock's
+// tooltip writes them.
+void TMonthCalendar::followFormats()
+{
+    const platform::RegionalSettings& formats = regional_.current();
+    calendar_->setLocale(formats.locale);
+    calendar_->setFirstDayOfWeek(formats.firstDayOfWeek);
+}
+
 void TMonthCalendar::setDate(QDate date)
 {
     QCalendarWidget* shown = calendar();
-    shown->setFirstDayOfWeek(regional_.current().firstDayOfWeek);
+    followFormats();
     markToday();
     shown->setSelectedDate(date);
     shown->setCurrentPage(date.year(), date.month());

@@ -41,6 +41,7 @@ protected:
 private:
     QCalendarWidget* calendar();
     QCalendarWidget* makeCalendar();
+    void followFormats();
     void markToday();
     void followToday();
 

@@ -9,9 +9,11 @@
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 using namespace format;
 using namespace platform;
@@ -65,6 +67,8 @@ private slots:
     void menuAndStripClose();
     void weekStartsWhereTheLocaleSays_data();
     void weekStartsWhereTheLocaleSays();
+    void writesTheLocalesDigits_data();
+    void writesTheLocalesDigits();
     void marksTheNewToday_data();
     void marksTheNewToday();
 };
@@ -184,6 +188,47 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
         QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
     }
     QCOMPARE(int(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->firstDayOfWeek()), firstDay);
+}
+
+void CalendarTest::writesTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::addColumn<QString>("ninth");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("ar_EG") << "ar_EG" << false << "٩"
+                           << "٢٠٢٦";
+    QTest::newRow("ar_EG while shown") << "ar_EG" << true << "٩"
+                                       << "٢٠٢٦";
+    QTest::newRow("fa_IR") << "fa_IR" << false << "۹"
+                           << "۲۰۲۶";
+    QTest::newRow("de_DE") << "de_DE" << true << "9"
+                           << "2026";
+}
+
+// The days and the year in the digits of the clock's tooltip.
+void CalendarTest::writesTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, changedWhileShown);
+    QFETCH(QString, ninth);
+    QFETCH(QString, year);
+    CalendarShown program;
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    if (!changedWhileShown)
+        Form1->component<ui::TMenuItem>("N1")->action()->trigger();
+    auto* view = calendar()->findChild<QTableView*>();
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+    QVERIFY(delegate);
+    QStringList days;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            days += delegate->displayText(view->model()->index(row, column).data(), view->locale());
+    }
+    QVERIFY2(days.contains(ninth), qPrintable(days.join(u' ')));
+    auto* yearButton = calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    QVERIFY(yearButton);
+    QCOMPARE(yearButton->text(), year);
 }
 
 void CalendarTest::marksTheNewToday_data()

@@ -5,10 +5,14 @@
 #include "ui/qtvalues.h"
 
 #include <QAccessible>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace format;
 using namespace platform;
@@ -22,6 +26,22 @@ QLabel* face(const TForm1& form)
     return widgetOf<QLabel>(&form, QStringLiteral("Label1"));
 }
 
+// How many of the label's signs its font, with every font Qt falls back to,
+// draws as a box.
+qsizetype boxesOf(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype boxes = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        boxes += std::count(glyphs.begin(), glyphs.end(), 0U);
+    }
+    return boxes;
+}
+
 } // namespace
 
 class ClockFaceTest : public QObject
@@ -33,6 +53,8 @@ private slots:
     void initTestCase() { installFontSubstitutes(); }
     void init() { failOnWarnings(); }
     void showsHelloThenTheTime();
+    void drawsEverySignOfTheLocale_data();
+    void drawsEverySignOfTheLocale();
     void tooltipNamesTodayAndWeekday_data();
     void tooltipNamesTodayAndWeekday();
     void followsRegionalChangesAtTheNextTick();
@@ -120,6 +142,36 @@ void ClockFaceTest::followsRegionalChangesAtTheNextTick()
     label->grab();
     QVERIFY(label->font().pixelSize() < 24);
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+}
+
+void ClockFaceTest::drawsEverySignOfTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ar_EG morning") << "ar_EG" << QTime(10, 18, 51) << "١٠:١٨:٥٢ ص";
+    QTest::newRow("ar_EG evening") << "ar_EG" << QTime(21, 5, 6) << "٩:٠٥:٠٧ م";
+    QTest::newRow("fa_IR") << "fa_IR" << QTime(21, 5, 6) << "۲۱:۰۵:۰۷";
+    QTest::newRow("zh_TW") << "zh_TW" << QTime(21, 5, 6) << "下午 9:05:07";
+    QTest::newRow("ko_KR") << "ko_KR" << QTime(9, 5, 6) << "오전 9:05:07";
+}
+
+// Each sign of the face is drawn, by the face's own font or another
+// installed one that has it, in the face's italics.
+void ClockFaceTest::drawsEverySignOfTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QTime, time);
+    QFETCH(QString, caption);
+    FakeServices fake(QDateTime(QDate(2026, 12, 9), time));
+    fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    TForm1 form(fake.services);
+    fake.time.advance(milliseconds(1000));
+    QLabel* label = face(form);
+    QCOMPARE(label->text(), caption);
+    label->grab();
+    QVERIFY(label->font().italic());
+    QCOMPARE(boxesOf(label), 0);
 }
 
 void ClockFaceTest::showsANewWallClockAtOnce()

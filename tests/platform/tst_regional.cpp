@@ -1,7 +1,11 @@
 #include "platform/regional.h"
 #include "support/warnings.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -18,6 +22,8 @@ private slots:
     void init() { failOnWarnings(); }
     void formatsOfLocales_data();
     void formatsOfLocales();
+    void everyLocalesFace_data();
+    void everyLocalesFace();
     void longTimeOfSettings_data();
     void longTimeOfSettings();
     void weekdayNumbers_data();
@@ -56,6 +62,18 @@ void RegionalTest::formatsOfLocales_data()
                                                      << "26. 12. 9." << int(Qt::Sunday);
     QTest::newRow("ko_KR designator first, evening") << "ko_KR" << evening << "오후 9:05:07"
                                                      << "26. 12. 9." << int(Qt::Sunday);
+    QTest::newRow("ar_EG Arabic digits and day period") << "ar_EG" << evening << "٩:٠٥:٠٧ م"
+                                                        << "٩\u200F/١٢\u200F/٢٠٢٦" << int(Qt::Saturday);
+    QTest::newRow("fa_IR Persian digits in 24 hours") << "fa_IR" << evening << "۲۱:۰۵:۰۷"
+                                                      << "۲۰۲۶/۱۲/۹" << int(Qt::Saturday);
+    QTest::newRow("bn_BD Bengali digits, Latin day period") << "bn_BD" << evening << "৯:০৫:০৭ PM"
+                                                            << "৯/১২/২৬" << int(Qt::Sunday);
+    QTest::newRow("zh_TW 12 hours, its flexible day period first") << "zh_TW" << evening << "下午 9:05:07"
+                                                                   << "2026/12/9" << int(Qt::Sunday);
+    QTest::newRow("dz_BT the word for minute is no separator") << "dz_BT" << morning << "༩:༠༥:༠༧ སྔ་ཆ་"
+                                                               << "༢༠༢༦-༡༢-༠༩" << int(Qt::Sunday);
+    QTest::newRow("fr_CA a quoted letter is no separator") << "fr_CA" << morning << "09:05:07"
+                                                           << "2026-12-09" << int(Qt::Sunday);
 }
 
 void RegionalTest::formatsOfLocales()
@@ -69,6 +87,103 @@ void RegionalTest::formatsOfLocales()
     QCOMPARE(formatLongTime(time, settings), longTime);
     QCOMPARE(formatShortDate(QDate(2026, 12, 9), settings), shortDate);
     QCOMPARE(int(settings.firstDayOfWeek), firstDayOfWeek);
+}
+
+namespace {
+
+// Whether the locale's own short time pattern writes a 12-hour hour, outside
+// its quoted text.
+bool patternIsTwelveHour(const QLocale& locale)
+{
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(quoted).contains(QRegularExpression(QStringLiteral("[hK]")));
+}
+
+// A text's numbers and what lies between them, read in any script's digits.
+struct Reading {
+    QList<int> numbers;
+    QStringList between;   // the text between one number and the next
+    QSet<char32_t> zeroes; // the zero of each digit's script
+};
+
+Reading read(const QString& text)
+{
+    Reading reading;
+    bool inNumber = false;
+    QString gap;
+    for (const char32_t c : text.toUcs4()) {
+        const int digit = QChar::digitValue(c);
+        if (digit < 0) {
+            gap += QChar::fromUcs4(c);
+            inNumber = false;
+            continue;
+        }
+        reading.zeroes.insert(c - char32_t(digit));
+        if (!inNumber) {
+            if (!reading.numbers.isEmpty())
+                reading.between += gap;
+            reading.numbers += 0;
+            inNumber = true;
+        }
+        gap.clear();
+        reading.numbers.back() = reading.numbers.back() * 10 + digit;
+    }
+    return reading;
+}
+
+bool hasLetter(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return QChar::isLetter(c) || QChar::isMark(c); });
+}
+
+} // namespace
+
+void RegionalTest::everyLocalesFace_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString name = locale.name() + u' ' + QLocale::scriptToCode(locale.script());
+        QTest::newRow(qPrintable(name)) << locale;
+    }
+}
+
+// Each face reads back to its time, in the locale's hour cycle and the
+// digits of the locale's date, its numbers parted by signs, never by words.
+void RegionalTest::everyLocalesFace()
+{
+    QFETCH(QLocale, locale);
+    const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+    const bool twelveHour = patternIsTwelveHour(locale);
+    QCOMPARE(settings.twelveHour, twelveHour);
+    const Reading date = read(formatShortDate(QDate(2026, 12, 9), settings));
+    QCOMPARE(date.zeroes.size(), 1);
+
+    for (const QTime time : {QTime(0, 0, 5), QTime(9, 5, 7), QTime(12, 30, 0), QTime(23, 59, 58)}) {
+        const QString face = formatLongTime(time, settings);
+        const bool afternoon = time.hour() >= 12;
+        QString numbers = face;
+        if (twelveHour) {
+            const QString dayPeriod = afternoon ? locale.pmText() : locale.amText();
+            const QString otherPeriod = afternoon ? locale.amText() : locale.pmText();
+            QVERIFY2(face.contains(dayPeriod), qPrintable(face));
+            QVERIFY2(dayPeriod.contains(otherPeriod) || !face.contains(otherPeriod), qPrintable(face));
+            numbers.remove(dayPeriod);
+        }
+        QVERIFY2(!hasLetter(numbers), qPrintable(face));
+        const Reading reading = read(numbers);
+        QCOMPARE(reading.numbers.size(), 3);
+        QCOMPARE(reading.zeroes, date.zeroes);
+        int hour = reading.numbers[0];
+        if (twelveHour) {
+            QVERIFY2(hour >= 1 && hour <= 12, qPrintable(face));
+            hour = hour % 12 + (afternoon ? 12 : 0);
+        }
+        QCOMPARE(QTime(hour, reading.numbers[1], reading.numbers[2]), time);
+        QCOMPARE(reading.between[1], reading.between[0]);
+    }
 }
 
 void RegionalTest::longTimeOfSettings_data()
@@ -202,6 +317,55 @@ void RegionalTest::desktopSettingsCombined_data()
                                   .plasmaLanguage = deName}
         << "21:05:07"
         << "09.12.26" << int(Qt::Monday);
+    const QString enName = QStringLiteral("en_US.UTF-8");
+    QTest::newRow("LC_ALL over GNOME's region and hour cycle") << DesktopRegionalSources{.session = gnome,
+                                                                                         .environment = en,
+                                                                                         .allCategories = enName,
+                                                                                         .gnomeClockFormat = h24,
+                                                                                         .gnomeRegion = deName}
+                                                               << "9:05:07 PM"
+                                                               << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("LC_ALL over KDE's formats") << DesktopRegionalSources{.session = QStringLiteral("KDE"),
+                                                                         .environment = en,
+                                                                         .allCategories = enName,
+                                                                         .plasmaTime = deName}
+                                               << "9:05:07 PM"
+                                               << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("LC_ALL over Cinnamon's first day and 24 hours")
+        << DesktopRegionalSources{.session = QStringLiteral("X-Cinnamon"),
+                                  .environment = en,
+                                  .allCategories = enName,
+                                  .cinnamonClockUse24h = true,
+                                  .cinnamonFirstDayOfWeek = 1}
+        << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("LC_ALL over a user's clock-format outside GNOME")
+        << DesktopRegionalSources{.environment = en,
+                                  .allCategories = enName,
+                                  .gnomeClockFormat = h24,
+                                  .gnomeClockFormatSetByUser = true}
+        << "9:05:07 PM"
+        << "12/9/26" << int(Qt::Sunday);
+    QTest::newRow("an empty LC_ALL leaves GNOME's region in charge")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = en,
+                                  .allCategories = QString(),
+                                  .gnomeRegion = deName}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("an LC_ALL that names no locale leaves GNOME's region in charge")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = en,
+                                  .allCategories = QStringLiteral("Nowhere_XX.UTF-8"),
+                                  .gnomeRegion = deName}
+        << "21:05:07"
+        << "09.12.26" << int(Qt::Monday);
+    QTest::newRow("GNOME 24-hour over zh_TW drops its day period")
+        << DesktopRegionalSources{.session = gnome,
+                                  .environment = QLocale(QStringLiteral("zh_TW")),
+                                  .gnomeClockFormat = h24}
+        << "21:05:07"
+        << "2026/12/9" << int(Qt::Sunday);
     QTest::newRow("forced 12-hour keeps ko's designator before the time")
         << DesktopRegionalSources{.session = gnome,
                                   .environment = QLocale(QStringLiteral("ko_KR")),

@@ -100,6 +100,12 @@ void StopwatchTest::measures_data()
     QTest::newRow("a designator-first locale adds none either") << morning << "ko_KR"
                                                                 << "N1 wait:65000"
                                                                 << "0:01:05" << clWindowText << false << true;
+    QTest::newRow("Arabic digits under ar_EG") << morning << "ar_EG"
+                                               << "N1 wait:65000"
+                                               << "٠:٠١:٠٥" << clWindowText << false << true;
+    QTest::newRow("Bengali digits under bn_BD") << morning << "bn_BD"
+                                                << "N1 wait:65000"
+                                                << "০:০১:০৫" << clWindowText << false << true;
     QTest::newRow("the user's separator and hour leading zero") << morning << "dot, leading zero"
                                                                 << "N1 wait:65000"
                                                                 << "00.01.05" << clWindowText << false << true;

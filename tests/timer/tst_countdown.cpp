@@ -48,6 +48,8 @@ private slots:
     void init() { failOnWarnings(); }
     void countsDown_data();
     void countsDown();
+    void countsInTheLocalesDigits_data();
+    void countsInTheLocalesDigits();
     void picksThroughTheRealMenu();
     void goesOnWhileHidden();
     void notifiesTheEnd_data();
@@ -146,6 +148,43 @@ void CountdownTest::countsDown()
     QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);
     QCOMPARE(form.component<ui::TTimer>("Timer1")->interval() != 0, ticking);
     QCOMPARE(form.RemainingSeconds, remaining);
+}
+
+void CountdownTest::countsInTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("idle under ar_EG") << "ar_EG"
+                                      << ""
+                                      << "٠٠:٠٠";
+    QTest::newRow("three minutes under ar_EG") << "ar_EG"
+                                               << "pick:3 wait:1000"
+                                               << "٠٢:٥٩";
+    QTest::newRow("reset under ar_EG") << "ar_EG"
+                                       << "pick:3 wait:1000 N3"
+                                       << "٠٠:٠٠";
+    QTest::newRow("ten minutes under fa_IR") << "fa_IR"
+                                             << "pick:10 wait:1000"
+                                             << "۰۹:۵۹";
+    QTest::newRow("Latin digits under de_DE") << "de_DE"
+                                              << "pick:10 wait:1000"
+                                              << "09:59";
+}
+
+// The count is written in the digits of the clock's face and tooltip.
+void CountdownTest::countsInTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, steps);
+    QFETCH(QString, count);
+    FakeServices fake;
+    fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    TForm3 form(fake.services);
+    if (!play(fake, form, steps))
+        return;
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
 }
 
 void CountdownTest::picksThroughTheRealMenu()
