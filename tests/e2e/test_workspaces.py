@@ -6,10 +6,11 @@ its owner's workspaces, the clock's all of them.
 
 Cinnamon's window manager run without the Cinnamon shell (muffin alone, as the
 cinnamon desk runs it) keeps no window to its workspaces as it says it does:
-a bare X window that asks for every workspace vanishes on the second while one
-of the first stays in view, and once a dialog shows, muffin writes its owner's
-workspace as the current one, though it keeps the owner's state sticky. There
-the test checks what the program asks for, and that it goes on ticking."""
+after a workspace switch its picture no longer follows the workspaces (a bare
+X window of the first shows on the second, one on every workspace does not);
+activating a dialog takes its owner off every workspace, and a mapped window
+asked onto every workspace is marked sticky but stays where it is. There the
+test checks what the program asks for, and that it goes on ticking."""
 
 import hashlib
 import time
