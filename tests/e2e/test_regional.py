@@ -107,6 +107,7 @@ def test_regional(e2e, monkeypatch):
         gsettings("org.gnome.system.locale", "region", "de_DE.UTF-8")
         time.sleep(2)
         e2e.check("the date stays en_US's", date_reads, US_DATE)
+        e2e.check("the program warns of nothing", says_nothing)
     elif e2e.desktop in ("kwin_x11", "kwin_wayland"):
         e2e.check("the face keeps en_US's 12-hour time", e2e.soon(5, face_reads, TWELVE_HOUR))
         e2e.check("the date is en_US's", e2e.soon(3, date_reads, US_DATE))
