@@ -8,11 +8,12 @@ never the machine's.
                                          # ends every process it started
 
 The desktops are the lines of desktops.txt (DESKTOPS here): openbox, xfwm4
-(Xfce), kwin_x11 (KDE), each a window manager on Xvfb, whose screen DESK_SCREEN
-(or the screen argument) sizes, 1024x768x24 by default; kwin_wayland (KDE) and
-gnome (GNOME Shell), a headless compositor with one 1024x768 output and its
-Xwayland. tools/desk runs one command on a desktop; the end-to-end tests,
-the benchmark and tools/run use it so.
+(Xfce), kwin_x11 (KDE), cinnamon (muffin, Cinnamon's window manager, without
+the Cinnamon shell) and mate (marco), each a window manager on Xvfb, whose
+screen DESK_SCREEN (or the screen argument) sizes, 1024x768x24 by default;
+kwin_wayland (KDE) and gnome (GNOME Shell), a headless compositor with one
+1024x768 output and its Xwayland. tools/desk runs one command on a desktop;
+the end-to-end tests, the benchmark and tools/run use it so.
 
 Each process starts in a process group of its own (a new session), and the
 teardown ends each group, the last started first: whatever a process started

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints the end-to-end results as a table, a desktop a row and a test a
-# column, from the JUnit report of a ctest run (ctest --output-junit FILE).
+# Prints the end-to-end results as a table, a test a row and a desktop a
+# column (in the order of tools/desktops.txt, those that ran), from the JUnit
+# report of a ctest run (ctest --output-junit FILE).
 #
 # usage: table.sh RESULTS.xml
 set -eu -o pipefail
@@ -25,21 +26,22 @@ grep -o '<testcase [^>]*>' "$1" | awk -v names="$known" '
             }
         }
         if (desktop == "") next
-        if (!(desktop in row)) { row[desktop] = ++rows; desktops[rows] = desktop }
-        if (!(test in column)) { column[test] = ++columns; tests[columns] = test }
+        ran[desktop] = 1
+        if (!(test in row)) { row[test] = ++rows; tests[rows] = test }
         status = attribute("status")
-        cell[desktop, test] = (status == "run" ? "ok" : status == "fail" ? "FAILED" : status == "notrun" ? "skipped" : status) \
+        cell[test, desktop] = (status == "run" ? "ok" : status == "fail" ? "FAILED" : status == "notrun" ? "skipped" : status) \
             sprintf(" %4.1fs", attribute("time"))
     }
     END {
         if (rows == 0) exit
-        printf "%-14s", "end-to-end"
-        for (c = 1; c <= columns; c++) printf (c < columns ? "  %-14s" : "  %s\n"), tests[c]
+        for (k = 1; k in known; k++) if (known[k] in ran) desktops[++columns] = known[k]
+        printf "%-12s", "end-to-end"
+        for (c = 1; c <= columns; c++) printf (c < columns ? "  %-13s" : "  %s\n"), desktops[c]
         for (r = 1; r <= rows; r++) {
-            printf "%-14s", desktops[r]
+            printf "%-12s", tests[r]
             for (c = 1; c <= columns; c++) {
-                key = desktops[r] SUBSEP tests[c]
-                printf (c < columns ? "  %-14s" : "  %s\n"), (key in cell ? cell[key] : "-")
+                key = tests[r] SUBSEP desktops[c]
+                printf (c < columns ? "  %-13s" : "  %s\n"), (key in cell ? cell[key] : "-")
             }
         }
     }'

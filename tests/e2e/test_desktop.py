@@ -5,6 +5,7 @@ for a screen reader."""
 
 import re
 import subprocess
+import time
 
 
 # The clock's menu items, counted from the top.
@@ -167,8 +168,18 @@ while True:
             e2e.note("no window within 3 s")
             alone.process.kill()
             return False
-        # It ends as promptly as ever, whatever the bus is still doing.
-        e2e.click_window(e2e.visible_windows(alone)[0], 1, 2)
+        # It ends as promptly as ever, whatever the bus is still doing. The
+        # double-click waits until the window stands still: a busy window
+        # manager may still be moving it into place, away from the pointer.
+        window = e2e.visible_windows(alone)[0]
+
+        def stands_still():
+            before = e2e.window_geometry(window)
+            time.sleep(0.3)
+            return before is not None and e2e.window_geometry(window) == before
+
+        e2e.wait_until(3, stands_still)
+        e2e.click_window(window, 1, 2)
         if not e2e.wait_until(3, alone.gone):
             e2e.note("it did not end on a double-click")
             return False

@@ -1,6 +1,6 @@
 """The user's regional formats, followed while the program runs as each desktop
-keeps them: GNOME's settings, KDE's formats file, and elsewhere the
-environment's locale alone. Read as a screen reader reads them: the face's
+keeps them: GNOME's settings, Cinnamon's, KDE's formats file, and elsewhere
+(MATE keeps no desktop-wide 12/24-hour setting) the environment's locale alone. Read as a screen reader reads them: the face's
 text, the date in the clock's description, the calendar's weekday letters."""
 
 import os
@@ -46,12 +46,12 @@ def test_regional(e2e, monkeypatch):
             return False
         return True
 
-    def week_starts_with(letter):
+    def week_starts_with(letters):
         """The grid's first row holds the weekday letters, from the week's first day."""
         cells = texts("カレンダー", "table cell")
-        first = cells[0] if cells else ""
-        if first != letter:
-            e2e.note(f"first weekday letter: '{first}'")
+        first = "".join(cells[:len(letters)])
+        if first != letters:
+            e2e.note(f"first weekday letters: '{first}'")
             return False
         return True
 
@@ -63,6 +63,13 @@ def test_regional(e2e, monkeypatch):
         config = Path(e2e.env["XDG_CONFIG_HOME"])
         (config / "plasma-localerc.new").write_text(f"[Formats]\nLC_TIME={locale}\n")
         os.replace(config / "plasma-localerc.new", config / "plasma-localerc")
+
+    def says_nothing():
+        said = e2e.app.log().strip()
+        if said:
+            e2e.note(f"the program said: {said}")
+            return False
+        return True
 
     def follows_german_formats():
         e2e.check("the date is written the German way", e2e.soon(3, date_reads, GERMAN_DATE))
@@ -80,6 +87,27 @@ def test_regional(e2e, monkeypatch):
         e2e.check("the week starts on Sunday", e2e.soon(3, week_starts_with, "S"))
         gsettings("org.gnome.system.locale", "region", "de_DE.UTF-8")
         follows_german_formats()
+    elif e2e.desktop == "cinnamon":
+        # Cinnamon's panel clock shows 24-hour time unless told otherwise, and so does the program.
+        e2e.check("Cinnamon's 24-hour default holds over en_US", e2e.soon(5, face_reads, TWENTY_FOUR_HOUR))
+        e2e.check("the week starts on en_US's Sunday (first-day-of-week 7: the locale's)",
+                  e2e.soon(3, week_starts_with, "SM"))
+        gsettings("org.cinnamon.desktop.interface", "clock-use-24h", "false")
+        e2e.check("clock-use-24h false turns the face to 12-hour time at the next ticks",
+                  e2e.soon(3, face_reads, TWELVE_HOUR))
+        e2e.save("velmora-regional-12h.png")
+        gsettings("org.cinnamon.desktop.interface", "first-day-of-week", "1")
+        e2e.check("first-day-of-week 1 starts the calendar's week on Monday, in the month it showed",
+                  e2e.soon(3, week_starts_with, "M"))
+        gsettings("org.cinnamon.desktop.interface", "first-day-of-week", "6")
+        e2e.check("first-day-of-week 6 starts it on Saturday", e2e.soon(3, week_starts_with, "SS"))
+        gsettings("org.cinnamon.desktop.interface", "clock-use-24h", "true")
+        e2e.check("clock-use-24h true turns it back", e2e.soon(3, face_reads, TWENTY_FOUR_HOUR))
+        # GNOME's region is GNOME's own.
+        gsettings("org.gnome.system.locale", "region", "de_DE.UTF-8")
+        time.sleep(2)
+        e2e.check("the date stays en_US's", date_reads, US_DATE)
+        e2e.check("the program warns of nothing", says_nothing)
     elif e2e.desktop in ("kwin_x11", "kwin_wayland"):
         e2e.check("the face keeps en_US's 12-hour time", e2e.soon(5, face_reads, TWELVE_HOUR))
         e2e.check("the date is en_US's", e2e.soon(3, date_reads, US_DATE))
@@ -96,5 +124,6 @@ def test_regional(e2e, monkeypatch):
         e2e.check("GNOME's region and KDE's formats change nothing here", date_reads, US_DATE)
         e2e.check("the week still starts on Sunday", week_starts_with, "S")
         e2e.check("the face still shows 12-hour time", face_reads, TWELVE_HOUR)
+        e2e.check("the program warns of nothing", says_nothing)
     e2e.save("velmora-regional.png")
     e2e.finish()
