@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Velmora next to a bare Qt label, side by side in one run on a private
-openbox desktop (tools/desk): start-up time to the first mapped window,
-idle wake-ups and CPU, and resident memory once settled.
+desktop (tools/desk; openbox unless --desktop names another): start-up time
+to the first mapped window, idle wake-ups and CPU, and resident memory once
+settled.
 
-usage: bench/bench.py [--strict] [--runs N] [--idle S] [--settle S] [BUILD_DIR]
+usage: bench/bench.py [--strict] [--desktop NAME] [--runs N] [--idle S] [--settle S] [BUILD_DIR]
 
 BUILD_DIR (default: build) holds velmora and bench/velmora_barelabel.
 Exits with 0, with 1 under --strict when a target is missed, with 2 when a
@@ -22,7 +23,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from ondesk import run_on_own_desk
+from ondesk import desk, run_on_own_desk
 
 
 # velmora / bare label, at most.
@@ -34,10 +35,12 @@ def options(argv):
     parser = argparse.ArgumentParser(
         prog="bench/bench.py",
         description="Measures velmora next to a bare Qt label (bench/barelabel.cpp) "
-        "on a private openbox desktop, and compares them with the targets: "
+        "on a private desktop, and compares them with the targets: "
         f"start-up <= {STARTUP_TARGET}x and resident memory <= {MEMORY_TARGET}x the label's.")
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    parser.add_argument("--desktop", default="openbox", choices=desk.DESKTOPS,
+                        help="the private desktop both run on (default: openbox)")
     parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
     parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
     parser.add_argument("--settle", type=float, default=3, help="seconds from the first window to the idle window (default: 3)")
@@ -75,6 +78,30 @@ def pad4(n):
     return (n + 3) & ~3
 
 
+def x_authorization(number):
+    """The cookie XAUTHORITY holds for the local display `number` (a
+    compositor's Xwayland asks for one), or none."""
+    path = os.environ.get("XAUTHORITY") or os.path.expanduser("~/.Xauthority")
+    try:
+        data = Path(path).read_bytes()
+    except OSError:
+        return b"", b""
+    offset = 0
+
+    def field():
+        nonlocal offset
+        size = struct.unpack_from(">H", data, offset)[0]
+        offset += 2 + size
+        return data[offset - size:offset]
+
+    while offset + 2 <= len(data):
+        offset += 2  # the family: any local entry will do
+        _, display, name, cookie = field(), field(), field(), field()
+        if display in (b"", number.encode()) and name == b"MIT-MAGIC-COOKIE-1":
+            return name, cookie
+    return b"", b""
+
+
 class XWatch:
     def __init__(self, display):
         number = display.rpartition(":")[2].partition(".")[0]
@@ -87,7 +114,9 @@ class XWatch:
         self.sequence = 0
         self.events = []  # (event, when it arrived in monotonic ns), oldest first
         self.answers = {}  # sequence number -> reply or error
-        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        name, data = x_authorization(number)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, len(name), len(data))
+                          + name.ljust(pad4(len(name)), b"\0") + data.ljust(pad4(len(data)), b"\0"))
         status, reason, _, _, length = struct.unpack("<BBHHH", self.setup_bytes(8))
         body = self.setup_bytes(length * 4)
         if status != 1:
@@ -341,7 +370,7 @@ def report(args, starts, idles):
     ]
     print(f"velmora:    {args.velmora}")
     print(f"bare label: {args.bare}")
-    print(f"openbox on Xvfb {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
+    print(f"{args.desktop} on {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
           f"idle for {args.idle:g} s, {args.settle:g} s after the first window")
     print()
     print(f"{'':22} {'velmora':>9} {'bare label':>11} {'ratio':>6}  target")
@@ -362,7 +391,7 @@ def report(args, starts, idles):
 
 def main(argv):
     args = options(argv)
-    run_on_own_desk()
+    run_on_own_desk(args.desktop)
     try:
         starts, idles = measure(args)
     except Failure as failure:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/plasmaformats.h"
 #include "platform/regional.h"
 
 #include <QFileSystemWatcher>
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<GSettingsWatch> gnomeLocale_;
     std::unique_ptr<GSettingsWatch> cinnamonInterface_;
     QFileSystemWatcher plasmaFiles_;
+    PlasmaFormatsFiles plasmaFormats_;
     RegionalSettings settings_;
 };
 
