@@ -28,7 +28,8 @@ from ondesk import desk, run_on_own_desk
 
 # velmora / bare label, at most.
 STARTUP_TARGET = 1.15
-MEMORY_TARGET = 1.20
+MEMORY_TARGET = 1.15
+PSS_TARGET = 1.20
 
 
 def options(argv):
@@ -36,7 +37,7 @@ def options(argv):
         prog="bench/bench.py",
         description="Measures velmora next to a bare Qt label (bench/barelabel.cpp) "
         "on a private desktop, and compares them with the targets: "
-        f"start-up <= {STARTUP_TARGET}x and resident memory <= {MEMORY_TARGET}x the label's.")
+        f"start-up <= {STARTUP_TARGET}x, resident memory <= {MEMORY_TARGET}x and PSS <= {PSS_TARGET}x the label's.")
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
     parser.add_argument("--desktop", default="openbox", choices=desk.DESKTOPS,
@@ -361,7 +362,7 @@ def report(args, starts, idles):
     rows = [
         ("start-up, median (ms)", f"{v_start:.1f}", f"{b_start:.1f}", start_ratio, STARTUP_TARGET),
         ("memory, RSS (MiB)", f"{v['rss'] / 1024:.1f}", f"{b['rss'] / 1024:.1f}", memory_ratio, MEMORY_TARGET),
-        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), None),
+        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), PSS_TARGET),
         ("wake-ups a second", f"{v['wakeups']:.2f}", f"{b['wakeups']:.2f}", ratio(v["wakeups"], b["wakeups"]), None),
         ("  of the main thread", f"{v['main_wakeups']:.2f}", f"{b['main_wakeups']:.2f}",
          ratio(v["main_wakeups"], b["main_wakeups"]), None),
