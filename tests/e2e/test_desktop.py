@@ -5,6 +5,7 @@ for a screen reader."""
 
 import re
 import subprocess
+from pathlib import Path
 
 
 # The clock's menu items, counted from the top.
@@ -175,6 +176,48 @@ while True:
         return True
 
     e2e.check("with no session bus the program simply starts", starts_without, f"unix:path={e2e.tmp}/no-bus")
+
+    def processes_on_this_display():
+        """Pids of the processes whose environment names this desktop's display."""
+        found = set()
+        for entry in Path("/proc").iterdir():
+            try:
+                environment = (entry / "environ").read_bytes().split(b"\0")
+            except (OSError, ValueError):
+                continue
+            if f"DISPLAY={e2e.env['DISPLAY']}".encode() in environment:
+                found.add(int(entry.name))
+        return found
+
+    def starts_with_no_bus_address():
+        """No address at all: libdbus and GIO would each start a bus of their
+        own through dbus-launch, which outlives the program."""
+        before = processes_on_this_display()
+        env = e2e.xcb_env()
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"):
+            env.pop(name, None)
+        if not starts_without_address(env):
+            return False
+        left = {pid for pid in processes_on_this_display() - before if Path(f"/proc/{pid}").exists()}
+        for pid in left:
+            command = Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
+            e2e.note(f"left behind: {pid} {command}")
+        return not left
+
+    def starts_without_address(env):
+        alone = e2e.spawn([str(e2e.program)], "no-address.log", env=env)
+        if not e2e.wait_until(3, e2e.visible_windows, alone):
+            e2e.note("no window within 3 s")
+            alone.process.kill()
+            return False
+        e2e.click_window(e2e.visible_windows(alone)[0], 1, 2)
+        if not e2e.wait_until(3, alone.gone):
+            e2e.note("it did not end on a double-click")
+            return False
+        return True
+
+    e2e.check("with no session bus address the clock shows within 3 s and leaves no process behind",
+              starts_with_no_bus_address)
     e2e.check("with a session bus that never answers the program starts within a second",
               starts_without, f"unix:path={silent}")
 
