@@ -82,21 +82,30 @@ void changedKey(GSettings*, const char*, gpointer watch)
 
 } // namespace
 
+QString GSettingsWatch::userSettingsFile()
+{
+    const QByteArray backend = qgetenv("GSETTINGS_BACKEND");
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (backend == "keyfile")
+        return config.filePath(QStringLiteral("glib-2.0/settings/keyfile"));
+    if (backend.isEmpty() || backend == "dconf")
+        return config.filePath(QStringLiteral("dconf/user"));
+    return {};
+}
+
 bool GSettingsWatch::userMayHaveSet(const char* key)
 {
-    // Where GIO keeps the user's settings: dconf's database unless the
-    // environment names another backend; one not known here is left to GIO.
     const QByteArray backend = qgetenv("GSETTINGS_BACKEND");
     if (backend == "memory")
         return false;
-    const bool keyfile = backend == "keyfile";
-    if (!keyfile && !backend.isEmpty() && backend != "dconf")
+    const QString path = userSettingsFile();
+    // A backend not known here is left to GIO.
+    if (path.isEmpty())
         return true;
-    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QFile file(config.filePath(keyfile ? QStringLiteral("glib-2.0/settings/keyfile") : QStringLiteral("dconf/user")));
+    QFile file(path);
     if (!QFileInfo(file).isFile())
         return false;
-    // A database too big to look through is left to GIO too.
+    // So is a database too big to look through.
     constexpr qint64 lookedThrough = 4 * 1024 * 1024;
     if (!file.open(QIODevice::ReadOnly) || file.size() > lookedThrough)
         return true;

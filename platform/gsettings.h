@@ -24,9 +24,12 @@ public:
     static std::unique_ptr<GSettingsWatch> open(const char* schema);
     ~GSettingsWatch() override;
 
-    // Whether the user's settings (dconf's database, or GIO's keyfile) may
-    // hold `key`, by a look for its name in the file, without GIO: false
-    // only where no schema can have it set.
+    // The file GIO keeps the user's settings in: dconf's database, or the
+    // keyfile GSETTINGS_BACKEND names; empty where it keeps none, or where
+    // the backend is not known here.
+    static QString userSettingsFile();
+    // Whether the user's settings may hold `key`, by a look for its name in
+    // that file, without GIO: false only where no schema can have it set.
     static bool userMayHaveSet(const char* key);
 
     // Each is nothing when the schema lacks the key or it has another type.

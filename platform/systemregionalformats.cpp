@@ -15,15 +15,17 @@ SystemRegionalFormats::SystemRegionalFormats(QObject* parent)
     const bool gnome = sessionIncludes(session_, u"GNOME");
     const bool cinnamon = sessionIncludes(session_, u"X-Cinnamon") || sessionIncludes(session_, u"Cinnamon");
     // GNOME's hour cycle counts in any session where the user has set it.
-    // Elsewhere GIO is loaded, with its threads, only where the user's
+    // Elsewhere GIO is loaded, with its threads, only once the user's
     // settings may hold it.
     if (gnome || cinnamon || GSettingsWatch::userMayHaveSet("clock-format"))
-        gnomeInterface_ = GSettingsWatch::open("org.gnome.desktop.interface");
+        openGnomeInterface();
+    else
+        watchGnomeClockFormat();
     if (gnome)
         gnomeLocale_ = GSettingsWatch::open("org.gnome.system.locale");
     if (cinnamon)
         cinnamonInterface_ = GSettingsWatch::open("org.cinnamon.desktop.interface");
-    for (GSettingsWatch* watch : {gnomeInterface_.get(), gnomeLocale_.get(), cinnamonInterface_.get()}) {
+    for (GSettingsWatch* watch : {gnomeLocale_.get(), cinnamonInterface_.get()}) {
         if (watch)
             connect(watch, &GSettingsWatch::changed, this, &SystemRegionalFormats::reread);
     }
@@ -33,6 +35,30 @@ SystemRegionalFormats::SystemRegionalFormats(QObject* parent)
 }
 
 SystemRegionalFormats::~SystemRegionalFormats() = default;
+
+void SystemRegionalFormats::openGnomeInterface()
+{
+    gnomeInterface_ = GSettingsWatch::open("org.gnome.desktop.interface");
+    if (gnomeInterface_)
+        connect(gnomeInterface_.get(), &GSettingsWatch::changed, this, &SystemRegionalFormats::reread);
+}
+
+// GIO saves the user's settings by writing a new file and renaming it over
+// the old, which the file's folder sees; the file is looked through only
+// then, and GIO loaded once it holds the key.
+void SystemRegionalFormats::watchGnomeClockFormat()
+{
+    const QString file = GSettingsWatch::userSettingsFile();
+    if (file.isEmpty() || !userSettings_.addPath(QFileInfo(file).path()))
+        return;
+    connect(&userSettings_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!GSettingsWatch::userMayHaveSet("clock-format"))
+            return;
+        userSettings_.removePaths(userSettings_.directories());
+        openGnomeInterface();
+        reread();
+    });
+}
 
 // KDE saves the file by writing a new one and renaming it over the old, which
 // only its folder sees; an edit in place only the file itself.
