@@ -165,8 +165,10 @@ class XWatch:
     def call(self, request):
         """Sends a request and returns its reply, or None for an error."""
         self.send(request)
+        deadline = time.monotonic() + 10
         while self.sequence not in self.answers:
-            self.receive(None)
+            if not self.receive(deadline - time.monotonic()):
+                raise Failure("the X server did not answer a request within 10 s")
         answer = self.answers.pop(self.sequence)
         self.answers.clear()  # errors of earlier requests not waited for: windows already gone
         return answer if answer[0] == 1 else None
@@ -300,7 +302,7 @@ def memory_kib(pid, field, file):
 
 
 def idle(program, watch, settle, seconds):
-    """Wake-ups a second (all threads, main thread), CPU %, RSS and PSS (KiB), threads."""
+    """Wake-ups a second (all threads, main thread), CPU %, threads."""
     program.start_until_window(watch)
     try:
         pid = program.process.pid
@@ -310,7 +312,6 @@ def idle(program, watch, settle, seconds):
         after, ended = threads(pid), time.monotonic_ns()
         if program.process.poll() is not None:
             raise program.fail("it exited while idle")
-        rss, pss = memory_kib(pid, "VmRSS", "status"), memory_kib(pid, "Pss", "smaps_rollup")
     finally:
         program.stop()
     span = (ended - began) / 1e9
@@ -320,10 +321,32 @@ def idle(program, watch, settle, seconds):
         "wakeups": sum(d[0] for d in delta.values()) / span,
         "main_wakeups": delta.get(pid, (0, 0))[0] / span,
         "cpu": 100 * sum(d[1] for d in delta.values()) / 1e9 / span,
-        "rss": rss,
-        "pss": pss,
         "threads": len(after),
     }
+
+
+def memory(programs, watch, settle):
+    """RSS, PSS and private memory (KiB) of each, read at one moment with all
+    of them running: a page shared with any other process counts to each
+    only in part (PSS), and the other processes on the machine, which come
+    and go, then weigh on all alike."""
+    try:
+        for program in programs:
+            program.start_until_window(watch)
+        time.sleep(settle)
+        found = {}
+        for program in programs:
+            pid = program.process.pid
+            found[program.name] = {
+                "rss": memory_kib(pid, "VmRSS", "status"),
+                "pss": memory_kib(pid, "Pss", "smaps_rollup"),
+                "private": memory_kib(pid, "Private_Clean", "smaps_rollup")
+                + memory_kib(pid, "Private_Dirty", "smaps_rollup"),
+            }
+        return found
+    finally:
+        for program in programs:
+            program.stop()
 
 
 # --- The run ------------------------------------------------------------------
@@ -345,6 +368,8 @@ def measure(args):
                     starts[program.name].append(program.start_until_window(watch))
                     program.stop()
             idles = {program.name: idle(program, watch, args.settle, args.idle) for program in programs}
+            for name, found in memory(programs, watch, args.settle).items():
+                idles[name].update(found)
         finally:
             for program in programs:
                 program.stop()
@@ -363,6 +388,8 @@ def report(args, starts, idles):
         ("start-up, median (ms)", f"{v_start:.1f}", f"{b_start:.1f}", start_ratio, STARTUP_TARGET),
         ("memory, RSS (MiB)", f"{v['rss'] / 1024:.1f}", f"{b['rss'] / 1024:.1f}", memory_ratio, MEMORY_TARGET),
         ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), PSS_TARGET),
+        ("  private (MiB)", f"{v['private'] / 1024:.1f}", f"{b['private'] / 1024:.1f}",
+         ratio(v["private"], b["private"]), None),
         ("wake-ups a second", f"{v['wakeups']:.2f}", f"{b['wakeups']:.2f}", ratio(v["wakeups"], b["wakeups"]), None),
         ("  of the main thread", f"{v['main_wakeups']:.2f}", f"{b['main_wakeups']:.2f}",
          ratio(v["main_wakeups"], b["main_wakeups"]), None),
@@ -372,7 +399,8 @@ def report(args, starts, idles):
     print(f"velmora:    {args.velmora}")
     print(f"bare label: {args.bare}")
     print(f"{args.desktop} on {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
-          f"idle for {args.idle:g} s, {args.settle:g} s after the first window")
+          f"idle for {args.idle:g} s, {args.settle:g} s after the first window; "
+          f"memory with both running, {args.settle:g} s after the second's first window")
     print()
     print(f"{'':22} {'velmora':>9} {'bare label':>11} {'ratio':>6}  target")
     missed = False

@@ -235,6 +235,20 @@ while True:
         return True
 
     e2e.check("without Xwayland a Wayland session gets one line naming the package", says_xwayland_is_missing)
+
+    def says_xwayland_is_unreachable():
+        env = {k: v for k, v in e2e.env.items() if k not in ("QT_QPA_PLATFORM",)}
+        env.update(WAYLAND_DISPLAY="velmora-test", DISPLAY=":69")
+        result = subprocess.run(["timeout", "5", str(e2e.program)], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        output = result.stdout.rstrip("\n")
+        if result.returncode != 1 or output != "velmora: cannot reach this Wayland session's Xwayland at display :69":
+            e2e.note(f"status {result.returncode}, output: {output}")
+            return False
+        return True
+
+    e2e.check("a Wayland session whose Xwayland cannot be reached gets one line naming its display, exit 1",
+              says_xwayland_is_unreachable)
     e2e.finish()
 
 
