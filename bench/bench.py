@@ -115,6 +115,8 @@ class XWatch:
         self.sequence = 0
         self.events = []  # (event, when it arrived in monotonic ns), oldest first
         self.answers = {}  # sequence number -> reply or error
+        # A server that takes the connection but never answers fails the run.
+        self.sock.settimeout(10)
         name, data = x_authorization(number)
         self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, len(name), len(data))
                           + name.ljust(pad4(len(name)), b"\0") + data.ljust(pad4(len(data)), b"\0"))
@@ -124,13 +126,17 @@ class XWatch:
             raise Failure(f"the X server {display} refused the connection: {body[:reason].decode(errors='replace')}")
         vendor, formats = struct.unpack_from("<H", body, 16)[0], body[21]
         self.root = struct.unpack_from("<I", body, 32 + pad4(vendor) + 8 * formats)[0]
+        self.sock.settimeout(None)
         self.pid_atom = self.intern("_NET_WM_PID")
         self.listen(self.root, SUBSTRUCTURE_NOTIFY)
 
     def setup_bytes(self, size):
         data = b""
         while len(data) < size:
-            chunk = self.sock.recv(size - len(data))
+            try:
+                chunk = self.sock.recv(size - len(data))
+            except socket.timeout:
+                raise Failure("the X server did not answer the connection within 10 s") from None
             if not chunk:
                 raise Failure("the X server closed the connection")
             data += chunk
