@@ -107,10 +107,12 @@ class XWatch:
     def __init__(self, display):
         number = display.rpartition(":")[2].partition(".")[0]
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        # The abstract socket first, as libxcb does: a socket file left by a
+        # server gone, or by another desk's, may stand at the path.
         try:
-            self.sock.connect(f"/tmp/.X11-unix/X{number}")
-        except OSError:
             self.sock.connect(f"\0/tmp/.X11-unix/X{number}")
+        except OSError:
+            self.sock.connect(f"/tmp/.X11-unix/X{number}")
         self.buffer = b""
         self.sequence = 0
         self.events = []  # (event, when it arrived in monotonic ns), oldest first
