@@ -177,28 +177,33 @@ while True:
 
     e2e.check("with no session bus the program simply starts", starts_without, f"unix:path={e2e.tmp}/no-bus")
 
-    def processes_on_this_display():
-        """Pids of the processes whose environment names this desktop's display."""
+    def processes_of_a_start_without_bus():
+        """Pids of the processes on this desktop's display whose environment
+        names no session bus: the program's own children, not the desktop's,
+        which all know its bus."""
         found = set()
         for entry in Path("/proc").iterdir():
             try:
                 environment = (entry / "environ").read_bytes().split(b"\0")
             except (OSError, ValueError):
                 continue
-            if f"DISPLAY={e2e.env['DISPLAY']}".encode() in environment:
+            on_display = f"DISPLAY={e2e.env['DISPLAY']}".encode() in environment
+            with_bus = any(v.startswith(b"DBUS_SESSION_BUS_ADDRESS=") and v != b"DBUS_SESSION_BUS_ADDRESS=none:"
+                           for v in environment)
+            if entry.name.isdigit() and on_display and not with_bus:
                 found.add(int(entry.name))
         return found
 
     def starts_with_no_bus_address():
         """No address at all: libdbus and GIO would each start a bus of their
         own through dbus-launch, which outlives the program."""
-        before = processes_on_this_display()
+        before = processes_of_a_start_without_bus()
         env = e2e.xcb_env()
         for name in ("DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"):
             env.pop(name, None)
         if not starts_without_address(env):
             return False
-        left = {pid for pid in processes_on_this_display() - before if Path(f"/proc/{pid}").exists()}
+        left = {pid for pid in processes_of_a_start_without_bus() - before if Path(f"/proc/{pid}").exists()}
         for pid in left:
             command = Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
             e2e.note(f"left behind: {pid} {command}")
