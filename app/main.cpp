@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (!platform::preparePlatform())
+    if (!platform::preparePlatform(arguments))
         return 1;
     platform::dropNoFontComplaints();
     QApplication qt(argc, argv);

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Velmora next to a bare Qt label, side by side in one run on a private
-openbox desktop (tools/desk): start-up time to the first mapped window,
-idle wake-ups and CPU, and resident memory once settled.
+desktop (tools/desk; openbox unless --desktop names another): start-up time
+to the first mapped window, idle wake-ups and CPU, and resident memory once
+settled.
 
-usage: bench/bench.py [--strict] [--runs N] [--idle S] [--settle S] [BUILD_DIR]
+usage: bench/bench.py [--strict] [--desktop NAME] [--runs N] [--idle S] [--settle S] [BUILD_DIR]
 
 BUILD_DIR (default: build) holds velmora and bench/velmora_barelabel.
 Exits with 0, with 1 under --strict when a target is missed, with 2 when a
@@ -22,22 +23,25 @@ import tempfile
 import time
 from pathlib import Path
 
-from ondesk import run_on_own_desk
+from ondesk import desk, run_on_own_desk
 
 
 # velmora / bare label, at most.
 STARTUP_TARGET = 1.15
-MEMORY_TARGET = 1.20
+MEMORY_TARGET = 1.15
+PSS_TARGET = 1.20
 
 
 def options(argv):
     parser = argparse.ArgumentParser(
         prog="bench/bench.py",
         description="Measures velmora next to a bare Qt label (bench/barelabel.cpp) "
-        "on a private openbox desktop, and compares them with the targets: "
-        f"start-up <= {STARTUP_TARGET}x and resident memory <= {MEMORY_TARGET}x the label's.")
+        "on a private desktop, and compares them with the targets: "
+        f"start-up <= {STARTUP_TARGET}x, resident memory <= {MEMORY_TARGET}x and PSS <= {PSS_TARGET}x the label's.")
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    parser.add_argument("--desktop", default="openbox", choices=desk.DESKTOPS,
+                        help="the private desktop both run on (default: openbox)")
     parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
     parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
     parser.add_argument("--settle", type=float, default=3, help="seconds from the first window to the idle window (default: 3)")
@@ -75,32 +79,66 @@ def pad4(n):
     return (n + 3) & ~3
 
 
+def x_authorization(number):
+    """The cookie XAUTHORITY holds for the local display `number` (a
+    compositor's Xwayland asks for one), or none."""
+    path = os.environ.get("XAUTHORITY") or os.path.expanduser("~/.Xauthority")
+    try:
+        data = Path(path).read_bytes()
+    except OSError:
+        return b"", b""
+    offset = 0
+
+    def field():
+        nonlocal offset
+        size = struct.unpack_from(">H", data, offset)[0]
+        offset += 2 + size
+        return data[offset - size:offset]
+
+    while offset + 2 <= len(data):
+        offset += 2  # the family: any local entry will do
+        _, display, name, cookie = field(), field(), field(), field()
+        if display in (b"", number.encode()) and name == b"MIT-MAGIC-COOKIE-1":
+            return name, cookie
+    return b"", b""
+
+
 class XWatch:
     def __init__(self, display):
         number = display.rpartition(":")[2].partition(".")[0]
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        # The abstract socket first, as libxcb does: a socket file left by a
+        # server gone, or by another desk's, may stand at the path.
         try:
-            self.sock.connect(f"/tmp/.X11-unix/X{number}")
-        except OSError:
             self.sock.connect(f"\0/tmp/.X11-unix/X{number}")
+        except OSError:
+            self.sock.connect(f"/tmp/.X11-unix/X{number}")
         self.buffer = b""
         self.sequence = 0
         self.events = []  # (event, when it arrived in monotonic ns), oldest first
         self.answers = {}  # sequence number -> reply or error
-        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        # A server that takes the connection but never answers fails the run.
+        self.sock.settimeout(10)
+        name, data = x_authorization(number)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, len(name), len(data))
+                          + name.ljust(pad4(len(name)), b"\0") + data.ljust(pad4(len(data)), b"\0"))
         status, reason, _, _, length = struct.unpack("<BBHHH", self.setup_bytes(8))
         body = self.setup_bytes(length * 4)
         if status != 1:
             raise Failure(f"the X server {display} refused the connection: {body[:reason].decode(errors='replace')}")
         vendor, formats = struct.unpack_from("<H", body, 16)[0], body[21]
         self.root = struct.unpack_from("<I", body, 32 + pad4(vendor) + 8 * formats)[0]
+        self.sock.settimeout(None)
         self.pid_atom = self.intern("_NET_WM_PID")
         self.listen(self.root, SUBSTRUCTURE_NOTIFY)
 
     def setup_bytes(self, size):
         data = b""
         while len(data) < size:
-            chunk = self.sock.recv(size - len(data))
+            try:
+                chunk = self.sock.recv(size - len(data))
+            except socket.timeout:
+                raise Failure("the X server did not answer the connection within 10 s") from None
             if not chunk:
                 raise Failure("the X server closed the connection")
             data += chunk
@@ -135,8 +173,10 @@ class XWatch:
     def call(self, request):
         """Sends a request and returns its reply, or None for an error."""
         self.send(request)
+        deadline = time.monotonic() + 10
         while self.sequence not in self.answers:
-            self.receive(None)
+            if not self.receive(deadline - time.monotonic()):
+                raise Failure("the X server did not answer a request within 10 s")
         answer = self.answers.pop(self.sequence)
         self.answers.clear()  # errors of earlier requests not waited for: windows already gone
         return answer if answer[0] == 1 else None
@@ -270,7 +310,7 @@ def memory_kib(pid, field, file):
 
 
 def idle(program, watch, settle, seconds):
-    """Wake-ups a second (all threads, main thread), CPU %, RSS and PSS (KiB), threads."""
+    """Wake-ups a second (all threads, main thread), CPU %, threads."""
     program.start_until_window(watch)
     try:
         pid = program.process.pid
@@ -280,7 +320,6 @@ def idle(program, watch, settle, seconds):
         after, ended = threads(pid), time.monotonic_ns()
         if program.process.poll() is not None:
             raise program.fail("it exited while idle")
-        rss, pss = memory_kib(pid, "VmRSS", "status"), memory_kib(pid, "Pss", "smaps_rollup")
     finally:
         program.stop()
     span = (ended - began) / 1e9
@@ -290,10 +329,32 @@ def idle(program, watch, settle, seconds):
         "wakeups": sum(d[0] for d in delta.values()) / span,
         "main_wakeups": delta.get(pid, (0, 0))[0] / span,
         "cpu": 100 * sum(d[1] for d in delta.values()) / 1e9 / span,
-        "rss": rss,
-        "pss": pss,
         "threads": len(after),
     }
+
+
+def memory(programs, watch, settle):
+    """RSS, PSS and private memory (KiB) of each, read at one moment with all
+    of them running: a page shared with any other process counts to each
+    only in part (PSS), and the other processes on the machine, which come
+    and go, then weigh on all alike."""
+    try:
+        for program in programs:
+            program.start_until_window(watch)
+        time.sleep(settle)
+        found = {}
+        for program in programs:
+            pid = program.process.pid
+            found[program.name] = {
+                "rss": memory_kib(pid, "VmRSS", "status"),
+                "pss": memory_kib(pid, "Pss", "smaps_rollup"),
+                "private": memory_kib(pid, "Private_Clean", "smaps_rollup")
+                + memory_kib(pid, "Private_Dirty", "smaps_rollup"),
+            }
+        return found
+    finally:
+        for program in programs:
+            program.stop()
 
 
 # --- The run ------------------------------------------------------------------
@@ -315,6 +376,8 @@ def measure(args):
                     starts[program.name].append(program.start_until_window(watch))
                     program.stop()
             idles = {program.name: idle(program, watch, args.settle, args.idle) for program in programs}
+            for name, found in memory(programs, watch, args.settle).items():
+                idles[name].update(found)
         finally:
             for program in programs:
                 program.stop()
@@ -332,7 +395,9 @@ def report(args, starts, idles):
     rows = [
         ("start-up, median (ms)", f"{v_start:.1f}", f"{b_start:.1f}", start_ratio, STARTUP_TARGET),
         ("memory, RSS (MiB)", f"{v['rss'] / 1024:.1f}", f"{b['rss'] / 1024:.1f}", memory_ratio, MEMORY_TARGET),
-        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), None),
+        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), PSS_TARGET),
+        ("  private (MiB)", f"{v['private'] / 1024:.1f}", f"{b['private'] / 1024:.1f}",
+         ratio(v["private"], b["private"]), None),
         ("wake-ups a second", f"{v['wakeups']:.2f}", f"{b['wakeups']:.2f}", ratio(v["wakeups"], b["wakeups"]), None),
         ("  of the main thread", f"{v['main_wakeups']:.2f}", f"{b['main_wakeups']:.2f}",
          ratio(v["main_wakeups"], b["main_wakeups"]), None),
@@ -341,8 +406,9 @@ def report(args, starts, idles):
     ]
     print(f"velmora:    {args.velmora}")
     print(f"bare label: {args.bare}")
-    print(f"openbox on Xvfb {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
-          f"idle for {args.idle:g} s, {args.settle:g} s after the first window")
+    print(f"{args.desktop} on {os.environ['DISPLAY']}; {args.runs} start-ups each, in turns; "
+          f"idle for {args.idle:g} s, {args.settle:g} s after the first window; "
+          f"memory with both running, {args.settle:g} s after the second's first window")
     print()
     print(f"{'':22} {'velmora':>9} {'bare label':>11} {'ratio':>6}  target")
     missed = False
@@ -362,7 +428,7 @@ def report(args, starts, idles):
 
 def main(argv):
     args = options(argv)
-    run_on_own_desk()
+    run_on_own_desk(args.desktop)
     try:
         starts, idles = measure(args)
     except Failure as failure:

@@ -5,6 +5,7 @@
 #include "format/texts.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
+#include "platform/screenfit.h"
 #include "stopwatch/Unit4.h"
 #include "timer/Unit3.h"
 #include "ui/windowdrag.h"
@@ -29,13 +30,42 @@ TForm1::TForm1(const Services& services) : TForm(services, QStringLiteral("Form1
     farewell_ = services.strings.string(QStringLiteral("Farewell"));
 
     load(QStringLiteral("Unit1"));
+    monitors_ = services.desktop.screenGeometries();
+    connect(&services.desktop, &platform::Desktop::screensChanged, this, &TForm1::monitorsChanged);
 }
 
 void TForm1::FormCreate(TObject*)
 {
+    placeOnPrimaryMonitor();
+}
+
+// Without a monitor the clock keeps its place in the layout.
+void TForm1::placeOnPrimaryMonitor()
+{
     const QRect primary = services().desktop.primaryScreenGeometry();
+    if (primary.isEmpty())
+        return;
     setTop(primary.y() + clockTop);
     setLeft(primary.x() + primary.width() - clockRightInset);
+}
+
+// The first monitor to come after none puts the clock, and the companions
+// shown with it, where start-up would have; other changes only bring the
+// windows back onto a monitor, each on its own.
+void TForm1::monitorsChanged()
+{
+    const QList<QRect> monitors = services().desktop.screenGeometries();
+    const bool placeAnew = platform::monitorsChange(monitors_, monitors) == platform::MonitorsChange::PlaceAnew;
+    monitors_ = monitors;
+    if (!placeAnew)
+        return;
+    placeOnPrimaryMonitor();
+    if (Form2 && Form2->visible())
+        place(Form2, shownAt.calendar);
+    if (Form3 && Form3->visible())
+        place(Form3, shownAt.timer);
+    if (Form4 && Form4->visible())
+        place(Form4, shownAt.stopwatch);
 }
 
 // One reading of the clock gives the time, the date and the weekday, so the

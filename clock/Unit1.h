@@ -6,6 +6,8 @@
 #include "ui/menu.h"
 #include "ui/timer.h"
 
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
 // The clock strip, the main window: the time of day, refreshed on every
@@ -58,6 +60,8 @@ private:
     static constexpr CompanionOffsets shownAt{{77, -3}, {29, 0}, {50, 0}};
     static constexpr CompanionOffsets followingAt{{75, -3}, {25, 0}, {50, 0}};
     void place(ui::TForm* companion, Offset offset) const;
+    void placeOnPrimaryMonitor();
+    void monitorsChanged();
     void showCalendar();
     void showTimer();
     void showStopwatch();
@@ -65,6 +69,7 @@ private:
     QString todayPrefix_;
     QStringList weekdaySuffixes_;
     QString farewell_;
+    QList<QRect> monitors_; // as last seen
 };
 
 extern TForm1* Form1;

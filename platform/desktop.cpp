@@ -22,17 +22,21 @@ SystemDesktop::SystemDesktop(QObject* parent) : Desktop(parent)
         watch(screen);
 }
 
+// An X screen without an active monitor (after a failed resize, say) is
+// one screen of no size to Qt: no monitor here.
 QRect SystemDesktop::primaryScreenGeometry() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    return screen && !screen->geometry().isEmpty() ? screen->geometry() : QRect();
 }
 
 QList<QRect> SystemDesktop::screenGeometries() const
 {
     QList<QRect> geometries;
-    for (const QScreen* screen : QGuiApplication::screens())
-        geometries << screen->geometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (!screen->geometry().isEmpty())
+            geometries << screen->geometry();
+    }
     return geometries;
 }
 

@@ -18,9 +18,9 @@ public:
     using QObject::QObject;
 
     // The primary monitor's rectangle in screen coordinates; it need not
-    // start at (0, 0).
+    // start at (0, 0). Empty while there is no monitor.
     virtual QRect primaryScreenGeometry() const = 0;
-    // Every monitor's rectangle, the primary among them.
+    // Every monitor's rectangle, the primary among them; none at times.
     virtual QList<QRect> screenGeometries() const = 0;
     // Asks the desktop to open a web address in the user's browser.
     virtual void openUrl(const QString& address) = 0;

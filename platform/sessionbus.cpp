@@ -1,6 +1,9 @@
 #include "platform/sessionbus.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <dbus/dbus.h>
@@ -55,15 +58,32 @@ bool answers(const QByteArray& address, std::chrono::milliseconds patience)
     return reply && dbus_message_get_type(reply.get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
 }
 
+// A value in a D-Bus address: bytes beyond a few plain ones as %XX.
+QByteArray escapedForAddress(const QByteArray& value)
+{
+    return value.toPercentEncoding("/.*", "~");
+}
+
 } // namespace
 
 void settleSessionBus(std::chrono::milliseconds patience)
 {
-    // Without an address Qt finds no bus at once; there is nothing to wait for.
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty() && !answers(address, patience))
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Without an address, libdbus and GIO look for the user's bus in the
+    // runtime folder, as here, and then start one of their own through
+    // dbus-launch: a daemon that outlives the program, started while the
+    // first window waits for the bus.
+    if (address.isEmpty()) {
+        const QFileInfo userBus(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("bus")));
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && userBus.exists() && !userBus.isFile() &&
+            !userBus.isDir())
+            address = "unix:path=" + escapedForAddress(QFile::encodeName(userBus.filePath()));
+    }
+    if (address.isEmpty() || !answers(address, patience))
         // An address of no known kind: every later connection fails at once.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 
 } // namespace platform

@@ -3,57 +3,29 @@
 #include "platform/gsettings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextStream>
 
 namespace platform {
-
-namespace {
-
-const QString plasmaFormatsFile = QStringLiteral("plasma-localerc");
-
-// The [Formats] group of one KDE configuration file, into the keys read so far.
-void readFormatsGroup(const QString& path, QString& time, QString& language)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    bool inFormats = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inFormats = line == u"[Formats]";
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!inFormats || equals < 0)
-            continue;
-        // A key may carry flags, as in "LC_TIME[$i]".
-        const QString key = line.left(equals).section(u'[', 0, 0).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        if (key == u"LC_TIME")
-            time = value;
-        else if (key == u"LANG")
-            language = value;
-    }
-}
-
-} // namespace
 
 SystemRegionalFormats::SystemRegionalFormats(QObject* parent)
     : RegionalFormats(parent), session_(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), environment_(QLocale::system()),
       plasma_(sessionIncludes(session_, u"KDE"))
 {
+    const bool gnome = sessionIncludes(session_, u"GNOME");
+    const bool cinnamon = sessionIncludes(session_, u"X-Cinnamon") || sessionIncludes(session_, u"Cinnamon");
     // GNOME's hour cycle counts in any session where the user has set it.
-    gnomeInterface_ = GSettingsWatch::open("org.gnome.desktop.interface");
-    if (sessionIncludes(session_, u"GNOME"))
+    // Elsewhere GIO is loaded, with its threads, only once the user's
+    // settings may hold it.
+    if (gnome || cinnamon || GSettingsWatch::userMayHaveSet("clock-format"))
+        openGnomeInterface();
+    else
+        watchGnomeClockFormat();
+    if (gnome)
         gnomeLocale_ = GSettingsWatch::open("org.gnome.system.locale");
-    if (sessionIncludes(session_, u"X-Cinnamon") || sessionIncludes(session_, u"Cinnamon"))
+    if (cinnamon)
         cinnamonInterface_ = GSettingsWatch::open("org.cinnamon.desktop.interface");
-    for (GSettingsWatch* watch : {gnomeInterface_.get(), gnomeLocale_.get(), cinnamonInterface_.get()}) {
+    for (GSettingsWatch* watch : {gnomeLocale_.get(), cinnamonInterface_.get()}) {
         if (watch)
             connect(watch, &GSettingsWatch::changed, this, &SystemRegionalFormats::reread);
     }
@@ -64,12 +36,36 @@ SystemRegionalFormats::SystemRegionalFormats(QObject* parent)
 
 SystemRegionalFormats::~SystemRegionalFormats() = default;
 
+void SystemRegionalFormats::openGnomeInterface()
+{
+    gnomeInterface_ = GSettingsWatch::open("org.gnome.desktop.interface");
+    if (gnomeInterface_)
+        connect(gnomeInterface_.get(), &GSettingsWatch::changed, this, &SystemRegionalFormats::reread);
+}
+
+// GIO saves the user's settings by writing a new file and renaming it over
+// the old, which the file's folder sees; the file is looked through only
+// then, and GIO loaded once it holds the key.
+void SystemRegionalFormats::watchGnomeClockFormat()
+{
+    const QString file = GSettingsWatch::userSettingsFile();
+    if (file.isEmpty() || !userSettings_.addPath(QFileInfo(file).path()))
+        return;
+    connect(&userSettings_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!GSettingsWatch::userMayHaveSet("clock-format"))
+            return;
+        userSettings_.removePaths(userSettings_.directories());
+        openGnomeInterface();
+        reread();
+    });
+}
+
 // KDE saves the file by writing a new one and renaming it over the old, which
 // only its folder sees; an edit in place only the file itself.
 void SystemRegionalFormats::watchPlasmaFormats()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString file = QDir(folder).filePath(plasmaFormatsFile);
+    const QString file = QDir(folder).filePath(QStringLiteral("plasma-localerc"));
     if (QFileInfo::exists(folder))
         plasmaFiles_.addPath(folder);
     const auto watchFile = [this, file] {
@@ -77,9 +73,11 @@ void SystemRegionalFormats::watchPlasmaFormats()
             plasmaFiles_.addPath(file);
     };
     watchFile();
+    plasmaFormats_.refresh();
     const auto changed = [this, watchFile] {
         watchFile();
-        reread();
+        if (plasmaFormats_.refresh())
+            reread();
     };
     connect(&plasmaFiles_, &QFileSystemWatcher::directoryChanged, this, changed);
     connect(&plasmaFiles_, &QFileSystemWatcher::fileChanged, this, changed);
@@ -102,10 +100,8 @@ DesktopRegionalSources SystemRegionalFormats::read() const
         sources.cinnamonFirstDayOfWeek = cinnamonInterface_->integer("first-day-of-week");
     }
     if (plasma_) {
-        // The system's files first, so that the user's own overrides them.
-        const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, plasmaFormatsFile);
-        for (auto file = files.crbegin(); file != files.crend(); ++file)
-            readFormatsGroup(*file, sources.plasmaTime, sources.plasmaLanguage);
+        sources.plasmaTime = plasmaFormats_.time();
+        sources.plasmaLanguage = plasmaFormats_.language();
     }
     return sources;
 }

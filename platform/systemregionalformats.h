@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/plasmaformats.h"
 #include "platform/regional.h"
 
 #include <QFileSystemWatcher>
@@ -27,6 +28,8 @@ private:
     DesktopRegionalSources read() const;
     void reread();
     void watchPlasmaFormats();
+    void watchGnomeClockFormat();
+    void openGnomeInterface();
 
     const QString session_;
     const QLocale environment_;
@@ -35,6 +38,8 @@ private:
     std::unique_ptr<GSettingsWatch> gnomeLocale_;
     std::unique_ptr<GSettingsWatch> cinnamonInterface_;
     QFileSystemWatcher plasmaFiles_;
+    QFileSystemWatcher userSettings_; // till GNOME's hour cycle is set, outside GNOME
+    PlasmaFormatsFiles plasmaFormats_;
     RegionalSettings settings_;
 };
 

@@ -135,10 +135,19 @@ void TMonthCalendar::markToday()
 }
 
 // Marks the new today and waits for the next midnight: one wake-up a day,
-// and one more for each clock set or resume.
+// and one more for each clock set or resume. A calendar left on today, its
+// month shown and the day selected, goes on to the new today; a month or
+// day the user picked stays.
 void TMonthCalendar::followToday()
 {
+    const QDate before = markedToday_;
+    const bool leftOnToday = before.isValid() && calendar_->selectedDate() == before &&
+        calendar_->yearShown() == before.year() && calendar_->monthShown() == before.month();
     markToday();
+    if (leftOnToday && markedToday_ != before) {
+        calendar_->setSelectedDate(markedToday_);
+        calendar_->setCurrentPage(markedToday_.year(), markedToday_.month());
+    }
     const QDateTime now = time_.localNow();
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
     midnight_->arm(time_.uptime() + platform::Milliseconds(std::max<qint64>(1, now.msecsTo(midnight))));

@@ -35,6 +35,8 @@ private slots:
     void minimisesAndRestoresAsOne();
     void bringsWindowsBackWhenMonitorsChange_data();
     void bringsWindowsBackWhenMonitorsChange();
+    void placesWindowsWhenTheFirstMonitorComes_data();
+    void placesWindowsWhenTheFirstMonitorComes();
 };
 
 void StartupTest::placesTheClock_data()
@@ -302,6 +304,44 @@ void StartupTest::bringsWindowsBackWhenMonitorsChange()
 
     program.fake.desktop.setScreens({{0, 0, 1024, 768}});
     QCOMPARE(position(form), after);
+}
+
+void StartupTest::placesWindowsWhenTheFirstMonitorComes_data()
+{
+    QTest::addColumn<QList<QRect>>("monitors");
+    QTest::addColumn<QPoint>("clock");
+    QTest::newRow("no monitor, then one") << QList<QRect>{{0, 0, 1280, 800}} << QPoint(1140, 37);
+    QTest::newRow("no monitor, then two, the primary on the right")
+        << QList<QRect>{{1024, 0, 1280, 800}, {0, 0, 1024, 768}} << QPoint(2164, 37);
+}
+
+// Started on an X screen without an active monitor, the clock keeps its
+// layout's place and the windows stay put; the first monitor to come gets
+// the clock and the companions shown where start-up would put them.
+void StartupTest::placesWindowsWhenTheFirstMonitorComes()
+{
+    QFETCH(QList<QRect>, monitors);
+    QFETCH(QPoint, clock);
+    Program program({.screens = {}});
+    QCOMPARE(position(Form1), QPoint(0, 0));
+    program.run(QStringLiteral("N1"));
+    program.run(QStringLiteral("N5"));
+    Form1->setLeft(30);
+    Form2->setLeft(-3000);
+    program.fake.desktop.setScreens({});
+    QCOMPARE(position(Form1), QPoint(30, 0));
+    QCOMPARE(position(Form2).x(), -3000);
+
+    program.fake.desktop.setScreens(monitors);
+    QCOMPARE(position(Form1), clock);
+    QCOMPARE(position(Form2), clock + QPoint(-3, 77));
+    QCOMPARE(position(Form4), clock + QPoint(0, 50));
+    QVERIFY(!Form3->visible());
+
+    // A later change only brings a window back onto a monitor.
+    Form1->setLeft(clock.x() - 200);
+    program.fake.desktop.setScreens(monitors + QList<QRect>{{0, 800, 640, 480}});
+    QCOMPARE(position(Form1), clock - QPoint(200, 0));
 }
 
 QTEST_MAIN(StartupTest)

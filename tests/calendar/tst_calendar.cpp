@@ -71,6 +71,8 @@ private slots:
     void writesTheLocalesDigits();
     void marksTheNewToday_data();
     void marksTheNewToday();
+    void todayLeftSelectedFollowsAtMidnight_data();
+    void todayLeftSelectedFollowsAtMidnight();
 };
 
 void CalendarTest::showsTodayBelowTheClock()
@@ -264,6 +266,45 @@ void CalendarTest::marksTheNewToday()
     QVERIFY(!calendar()->dateTextFormat(QDate(2026, 12, 9)).fontUnderline());
     QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
     QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
+}
+
+void CalendarTest::todayLeftSelectedFollowsAtMidnight_data()
+{
+    QTest::addColumn<QDate>("lastDay");
+    QTest::addColumn<bool>("todayLeftSelected");
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<int>("shownYear");
+    QTest::addColumn<int>("shownMonth");
+    const QDate november30(2026, 11, 30);
+    const QDate december31(2026, 12, 31);
+    QTest::newRow("today selected, at a month's end") << november30 << true << QDate(2026, 12, 1) << 2026 << 12;
+    QTest::newRow("today selected, at a year's end") << december31 << true << QDate(2027, 1, 1) << 2027 << 1;
+    QTest::newRow("another day selected, at a month's end") << november30 << false << QDate(2026, 11, 3) << 2026 << 11;
+    QTest::newRow("another day selected, at a year's end") << december31 << false << QDate(2026, 12, 3) << 2026 << 12;
+    QTest::newRow("today selected within the month") << QDate(2026, 12, 9) << true << QDate(2026, 12, 10) << 2026 << 12;
+}
+
+// Today's mark always moves; the selection and the month with it only when
+// the calendar was left on today.
+void CalendarTest::todayLeftSelectedFollowsAtMidnight()
+{
+    QFETCH(QDate, lastDay);
+    QFETCH(bool, todayLeftSelected);
+    QFETCH(QDate, selected);
+    QFETCH(int, shownYear);
+    QFETCH(int, shownMonth);
+    Program program;
+    program.fake.time.setWallClock(QDateTime(lastDay, QTime(23, 59, 58)));
+    program.run(QStringLiteral("N1"));
+    if (!todayLeftSelected)
+        calendar()->setSelectedDate(QDate(lastDay.year(), lastDay.month(), 3));
+    program.fake.time.advance(std::chrono::seconds(3));
+    const QDate today = lastDay.addDays(1);
+    QVERIFY(calendar()->dateTextFormat(today).fontUnderline());
+    QVERIFY(!calendar()->dateTextFormat(lastDay).fontUnderline());
+    QCOMPARE(calendar()->selectedDate(), selected);
+    QCOMPARE(calendar()->yearShown(), shownYear);
+    QCOMPARE(calendar()->monthShown(), shownMonth);
 }
 
 QTEST_MAIN(CalendarTest)

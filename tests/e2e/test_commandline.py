@@ -42,6 +42,28 @@ def test_commandline(e2e):
     run_without_display("-session", "1234abcd_5")
     e2e.check("Qt's own -session passes, to the missing display",
               answered, 1, "", "velmora: no X display to show the clock on (DISPLAY is not set)")
+
+    def run_with_display(display, *args, unset=False):
+        """The program sent to a display where no X server runs."""
+        env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        if not unset:
+            env["DISPLAY"] = display
+        # Where cores are kept, an abort would leave one in the folder it ran in.
+        folder = e2e.tmp / f"run-{len(list(e2e.tmp.glob('run-*')))}"
+        folder.mkdir()
+        result = subprocess.run(["timeout", "10", str(e2e.program), *args], env=env, cwd=folder,
+                                capture_output=True, text=True)
+        answer.update(status=result.returncode, out=result.stdout.rstrip("\n"), err=result.stderr.rstrip("\n"),
+                      cores=[path.name for path in folder.iterdir()])
+        if answer["cores"]:
+            e2e.note(f"left in its folder: {answer['cores']}")
+        return not answer["cores"]
+
+    nowhere = "velmora: cannot open the X display :69"
+    e2e.check("DISPLAY naming no X server: one line naming it, exit 1, no core",
+              lambda: run_with_display(":69") and answered(1, "", nowhere))
+    e2e.check("-display naming no X server, DISPLAY unset: the display named is the one said",
+              lambda: run_with_display(":69", "-display", ":69", unset=True) and answered(1, "", nowhere))
     e2e.check("the running clock was left alone, minimised", e2e.iconic, clock)
     e2e.check("the running clock runs on", e2e.app.running)
 

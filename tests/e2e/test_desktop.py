@@ -6,6 +6,7 @@ for a screen reader."""
 import re
 import subprocess
 import time
+from pathlib import Path
 
 
 # The clock's menu items, counted from the top.
@@ -186,6 +187,53 @@ while True:
         return True
 
     e2e.check("with no session bus the program simply starts", starts_without, f"unix:path={e2e.tmp}/no-bus")
+
+    def processes_of_a_start_without_bus():
+        """Pids of the processes on this desktop's display whose environment
+        names no session bus: the program's own children, not the desktop's,
+        which all know its bus."""
+        found = set()
+        for entry in Path("/proc").iterdir():
+            try:
+                environment = (entry / "environ").read_bytes().split(b"\0")
+            except (OSError, ValueError):
+                continue
+            on_display = f"DISPLAY={e2e.env['DISPLAY']}".encode() in environment
+            with_bus = any(v.startswith(b"DBUS_SESSION_BUS_ADDRESS=") and v != b"DBUS_SESSION_BUS_ADDRESS=none:"
+                           for v in environment)
+            if entry.name.isdigit() and on_display and not with_bus:
+                found.add(int(entry.name))
+        return found
+
+    def starts_with_no_bus_address():
+        """No address at all: libdbus and GIO would each start a bus of their
+        own through dbus-launch, which outlives the program."""
+        before = processes_of_a_start_without_bus()
+        env = e2e.xcb_env()
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"):
+            env.pop(name, None)
+        if not starts_without_address(env):
+            return False
+        left = {pid for pid in processes_of_a_start_without_bus() - before if Path(f"/proc/{pid}").exists()}
+        for pid in left:
+            command = Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
+            e2e.note(f"left behind: {pid} {command}")
+        return not left
+
+    def starts_without_address(env):
+        alone = e2e.spawn([str(e2e.program)], "no-address.log", env=env)
+        if not e2e.wait_until(3, e2e.visible_windows, alone):
+            e2e.note("no window within 3 s")
+            alone.process.kill()
+            return False
+        e2e.click_window(e2e.visible_windows(alone)[0], 1, 2)
+        if not e2e.wait_until(3, alone.gone):
+            e2e.note("it did not end on a double-click")
+            return False
+        return True
+
+    e2e.check("with no session bus address the clock shows within 3 s and leaves no process behind",
+              starts_with_no_bus_address)
     e2e.check("with a session bus that never answers the program starts within a second",
               starts_without, f"unix:path={silent}")
 
@@ -203,6 +251,20 @@ while True:
         return True
 
     e2e.check("without Xwayland a Wayland session gets one line naming the package", says_xwayland_is_missing)
+
+    def says_xwayland_is_unreachable():
+        env = {k: v for k, v in e2e.env.items() if k not in ("QT_QPA_PLATFORM",)}
+        env.update(WAYLAND_DISPLAY="velmora-test", DISPLAY=":69")
+        result = subprocess.run(["timeout", "5", str(e2e.program)], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        output = result.stdout.rstrip("\n")
+        if result.returncode != 1 or output != "velmora: cannot reach this Wayland session's Xwayland at display :69":
+            e2e.note(f"status {result.returncode}, output: {output}")
+            return False
+        return True
+
+    e2e.check("a Wayland session whose Xwayland cannot be reached gets one line naming its display, exit 1",
+              says_xwayland_is_unreachable)
     e2e.finish()
 
 

@@ -124,6 +124,10 @@ def test_regional(e2e, monkeypatch):
         e2e.check("GNOME's region and KDE's formats change nothing here", date_reads, US_DATE)
         e2e.check("the week still starts on Sunday", week_starts_with, "S")
         e2e.check("the face still shows 12-hour time", face_reads, TWELVE_HOUR)
+        # GNOME's hour cycle, once the user sets it, counts anywhere.
+        gsettings("org.gnome.desktop.interface", "clock-format", "24h")
+        e2e.check("clock-format set to 24h by the user turns the face to 24-hour time",
+                  e2e.soon(3, face_reads, TWENTY_FOUR_HOUR))
         e2e.check("the program warns of nothing", says_nothing)
     e2e.save("velmora-regional.png")
     e2e.finish()

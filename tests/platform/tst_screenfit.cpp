@@ -16,6 +16,8 @@ private slots:
     void init() { failOnWarnings(); }
     void rescuesOnlyWhatIsNotWhollyOnAMonitor_data();
     void rescuesOnlyWhatIsNotWhollyOnAMonitor();
+    void firstMonitorPlacesAnew_data();
+    void firstMonitorPlacesAnew();
 };
 
 void ScreenFitTest::rescuesOnlyWhatIsNotWhollyOnAMonitor_data()
@@ -53,6 +55,30 @@ void ScreenFitTest::rescuesOnlyWhatIsNotWhollyOnAMonitor()
     QFETCH(QList<QRect>, screens);
     QFETCH(std::optional<QPoint>, moved);
     QCOMPARE(rescuedPosition(window, screens), moved);
+}
+
+void ScreenFitTest::firstMonitorPlacesAnew_data()
+{
+    QTest::addColumn<QList<QRect>>("before");
+    QTest::addColumn<QList<QRect>>("after");
+    QTest::addColumn<MonitorsChange>("change");
+    const QList<QRect> none;
+    const QList<QRect> one{{0, 0, 1280, 800}};
+    const QList<QRect> two{{1024, 0, 1280, 800}, {0, 0, 1024, 768}};
+    QTest::newRow("no monitor, then one") << none << one << MonitorsChange::PlaceAnew;
+    QTest::newRow("no monitor, then two") << none << two << MonitorsChange::PlaceAnew;
+    QTest::newRow("no monitor still") << none << none << MonitorsChange::Stay;
+    QTest::newRow("the last monitor gone") << one << none << MonitorsChange::Stay;
+    QTest::newRow("one monitor, then another beside it") << one << two << MonitorsChange::Rescue;
+    QTest::newRow("one of two unplugged") << two << one << MonitorsChange::Rescue;
+}
+
+void ScreenFitTest::firstMonitorPlacesAnew()
+{
+    QFETCH(QList<QRect>, before);
+    QFETCH(QList<QRect>, after);
+    QFETCH(MonitorsChange, change);
+    QCOMPARE(monitorsChange(before, after), change);
 }
 
 QTEST_APPLESS_MAIN(ScreenFitTest)

@@ -1,0 +1,131 @@
+#include "platform/plasmaformats.h"
+#include "support/warnings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include <utime.h>
+
+using namespace platform;
+
+namespace {
+
+// A home of its own for KDE's formats file, with no system folders below it.
+struct ConfigHome {
+    QTemporaryDir home;
+
+    ConfigHome()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(home.filePath(QStringLiteral("none"))));
+    }
+    ~ConfigHome()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_DIRS");
+    }
+
+    QString path(const QString& name) const { return home.filePath(name); }
+
+    void write(const QString& name, const QByteArray& text) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), text.size());
+    }
+
+    // Puts a file's modification time back, as a copy that keeps times does.
+    void setTime(const QString& name, qint64 seconds) const
+    {
+        const utimbuf times{seconds, seconds};
+        QCOMPARE(::utime(QFile::encodeName(path(name)).constData(), &times), 0);
+    }
+};
+
+const QString formatsFile = QStringLiteral("plasma-localerc");
+const QByteArray german = "[Formats]\nLC_TIME=de_DE.UTF-8\nLANG=de_DE.UTF-8\n";
+const QByteArray japanese = "[Formats]\nLC_TIME=ja_JP.UTF-8\nLANG=ja_JP.UTF-8\n";
+
+} // namespace
+
+class PlasmaFormatsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { failOnWarnings(); }
+    void readsOnlyAChangedFile_data();
+    void readsOnlyAChangedFile();
+    void oversizedFileIsNotRead();
+};
+
+void PlasmaFormatsTest::readsOnlyAChangedFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readAgain");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("nothing changed") << "none" << false << "de_DE.UTF-8";
+    QTest::newRow("an unrelated file written in the folder") << "unrelated" << false << "de_DE.UTF-8";
+    QTest::newRow("the file written in place") << "in place" << true << "ja_JP.UTF-8";
+    QTest::newRow("the file replaced by a rename, its time kept") << "renamed" << true << "ja_JP.UTF-8";
+    QTest::newRow("the file deleted") << "deleted" << true << "";
+}
+
+void PlasmaFormatsTest::readsOnlyAChangedFile()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, readAgain);
+    QFETCH(QString, time);
+    const ConfigHome config;
+    config.write(formatsFile, german);
+    config.setTime(formatsFile, 1'700'000'000);
+    PlasmaFormatsFiles files;
+    QVERIFY(files.refresh());
+    QCOMPARE(files.time(), QStringLiteral("de_DE.UTF-8"));
+
+    if (change == u"unrelated") {
+        config.write(QStringLiteral("kdeglobals"), "[General]\nColorScheme=Breeze\n");
+    } else if (change == u"in place") {
+        config.write(formatsFile, japanese);
+    } else if (change == u"renamed") {
+        config.write(QStringLiteral("plasma-localerc.new"), japanese);
+        config.setTime(QStringLiteral("plasma-localerc.new"), 1'700'000'000);
+        QCOMPARE(::rename(QFile::encodeName(config.path(QStringLiteral("plasma-localerc.new"))).constData(),
+                          QFile::encodeName(config.path(formatsFile)).constData()),
+                 0);
+    } else if (change == u"deleted") {
+        QVERIFY(QFile::remove(config.path(formatsFile)));
+    }
+    QCOMPARE(files.refresh(), readAgain);
+    QCOMPARE(files.time(), time);
+    QVERIFY(!files.refresh());
+}
+
+// Read whole, a file of hundreds of megabytes took seconds and as much
+// memory; it is refused with one warning, once for that version of it.
+void PlasmaFormatsTest::oversizedFileIsNotRead()
+{
+    const ConfigHome config;
+    QByteArray huge = german;
+    huge.append(QByteArray(PlasmaFormatsFiles::sizeLimit, '#'));
+    config.write(formatsFile, huge);
+    PlasmaFormatsFiles files;
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(config.path(formatsFile) +
+                   QStringLiteral(" is larger than 1024 KiB and is not read: no settings file is that big")));
+    QVERIFY(files.refresh());
+    QCOMPARE(files.time(), QString());
+    QCOMPARE(files.language(), QString());
+    QVERIFY(!files.refresh());
+
+    config.write(formatsFile, german);
+    QVERIFY(files.refresh());
+    QCOMPARE(files.time(), QStringLiteral("de_DE.UTF-8"));
+}
+
+QTEST_GUILESS_MAIN(PlasmaFormatsTest)
+#include "tst_plasmaformats.moc"
