@@ -73,6 +73,8 @@ private slots:
     void marksTheNewToday();
     void todayLeftSelectedFollowsAtMidnight_data();
     void todayLeftSelectedFollowsAtMidnight();
+    void marksTodayOnTheDaysTheClocksChange_data();
+    void marksTodayOnTheDaysTheClocksChange();
 };
 
 void CalendarTest::showsTodayBelowTheClock()
@@ -305,6 +307,35 @@ void CalendarTest::todayLeftSelectedFollowsAtMidnight()
     QCOMPARE(calendar()->selectedDate(), selected);
     QCOMPARE(calendar()->yearShown(), shownYear);
     QCOMPARE(calendar()->monthShown(), shownMonth);
+}
+
+// The tests' zone has summer time: its spring day has 23 hours, its autumn
+// day 25, so the next midnight is not 24 hours less the time of day.
+void CalendarTest::marksTodayOnTheDaysTheClocksChange_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("hours");
+
+    QTest::newRow("spring: a 23-hour day") << QDate(2026, 3, 29) << 23;
+    QTest::newRow("autumn: a 25-hour day") << QDate(2026, 10, 25) << 25;
+}
+
+void CalendarTest::marksTodayOnTheDaysTheClocksChange()
+{
+    QFETCH(QDate, day);
+    QFETCH(int, hours);
+    const QDateTime start(day, QTime(0, 0, 5));
+    const QDateTime midnight(day.addDays(1), QTime(0, 0));
+    QCOMPARE(start.secsTo(midnight), hours * 3600 - 5);
+    Program program;
+    program.fake.time.setWallClock(start);
+    program.run(QStringLiteral("N1"));
+    program.fake.time.advance(std::chrono::milliseconds(start.msecsTo(midnight) - 2000));
+    QVERIFY(calendar()->dateTextFormat(day).fontUnderline());
+    QVERIFY(!calendar()->dateTextFormat(day.addDays(1)).fontUnderline());
+    program.fake.time.advance(std::chrono::seconds(3));
+    QVERIFY(!calendar()->dateTextFormat(day).fontUnderline());
+    QVERIFY(calendar()->dateTextFormat(day.addDays(1)).fontUnderline());
 }
 
 QTEST_MAIN(CalendarTest)

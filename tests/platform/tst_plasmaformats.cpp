@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,14 +15,18 @@ using namespace platform;
 
 namespace {
 
-// A home of its own for KDE's formats file, with no system folders below it.
+// A home of its own for KDE's formats file, with the system's folders
+// "system1" and "system2" (the first of them first) inside it, empty unless
+// a test writes there.
 struct ConfigHome {
     QTemporaryDir home;
 
     ConfigHome()
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(home.filePath(QStringLiteral("none"))));
+        qputenv(
+            "XDG_CONFIG_DIRS",
+            QFile::encodeName(path(QStringLiteral("system1")) + QLatin1Char(':') + path(QStringLiteral("system2"))));
     }
     ~ConfigHome()
     {
@@ -33,6 +38,7 @@ struct ConfigHome {
 
     void write(const QString& name, const QByteArray& text) const
     {
+        QVERIFY(QDir().mkpath(QFileInfo(path(name)).path()));
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(text), text.size());
@@ -60,6 +66,8 @@ private slots:
     void readsOnlyAChangedFile_data();
     void readsOnlyAChangedFile();
     void oversizedFileIsNotRead();
+    void theUsersFileOverTheSystems_data();
+    void theUsersFileOverTheSystems();
 };
 
 void PlasmaFormatsTest::readsOnlyAChangedFile_data()
@@ -125,6 +133,46 @@ void PlasmaFormatsTest::oversizedFileIsNotRead()
     config.write(formatsFile, german);
     QVERIFY(files.refresh());
     QCOMPARE(files.time(), QStringLiteral("de_DE.UTF-8"));
+}
+
+void PlasmaFormatsTest::theUsersFileOverTheSystems_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system1");
+    QTest::addColumn<QByteArray>("system2");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("language");
+
+    const QByteArray none;
+    QTest::newRow("the system's alone") << none << japanese << none << "ja_JP.UTF-8"
+                                        << "ja_JP.UTF-8";
+    QTest::newRow("the user's key over the system's, the system's where the user has none")
+        << QByteArray("[Formats]\nLC_TIME=de_DE.UTF-8\n")
+        << QByteArray("[Formats]\nLC_TIME=ja_JP.UTF-8\nLANG=fr_FR.UTF-8\n") << none << "de_DE.UTF-8"
+        << "fr_FR.UTF-8";
+    QTest::newRow("the first system folder over a later one") << none << german << japanese << "de_DE.UTF-8"
+                                                              << "de_DE.UTF-8";
+}
+
+void PlasmaFormatsTest::theUsersFileOverTheSystems()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system1);
+    QFETCH(QByteArray, system2);
+    QFETCH(QString, time);
+    QFETCH(QString, language);
+    const ConfigHome config;
+    const QList<std::pair<QString, QByteArray>> files{{formatsFile, user},
+                                                      {QStringLiteral("system1/") + formatsFile, system1},
+                                                      {QStringLiteral("system2/") + formatsFile, system2}};
+    for (const auto& [name, text] : files) {
+        if (!text.isEmpty())
+            config.write(name, text);
+    }
+    PlasmaFormatsFiles read;
+    QVERIFY(read.refresh());
+    QCOMPARE(read.time(), time);
+    QCOMPARE(read.language(), language);
 }
 
 QTEST_GUILESS_MAIN(PlasmaFormatsTest)
