@@ -101,6 +101,10 @@ class E2E:
         self.region = None
         self.monitor = None  # dbus-monitor on the notifications
         self.stand_in = None  # the stand-in notification server
+        # The program speaks the language its texts are written in, whatever
+        # the machine's locale, unless a test sets this to None and the
+        # environment's locale decides.
+        self.ui_language = "ja_JP.UTF-8"
 
     # --- Reporting ------------------------------------------------------------
 
@@ -185,6 +189,9 @@ class E2E:
                 self.note(f"  {line}")
             self.bail(error.what)
         self.env = self.desk.env
+        if self.ui_language:
+            self.env.pop("LANGUAGE", None)
+            self.env["LC_MESSAGES"] = self.ui_language
         if not self.on_xvfb and not self.screenshot_covers_screen():
             self.bail(f"{self.desktop}'s screenshot has the X screen's size and place")
         self.note(f"desktop: {self.desktop} on {self.env['DISPLAY']}")
@@ -615,11 +622,11 @@ class E2E:
     def monitor_log(self):
         return self.monitor.log()
 
-    def shell_notified(self):
+    def shell_notified(self, summary="時間です!!"):
         """The monitored server took the countdown's notification and numbered it."""
         lines = self.monitor_log().splitlines()
         notify = any(line for i, line in enumerate(lines) if "member=Notify" in line
-                     and any('string "時間です!!"' in later for later in lines[i + 1:i + 13]))
+                     and any(f'string "{summary}"' in later for later in lines[i + 1:i + 13]))
         return notify and any(re.match(r"^ *uint32 [1-9]", line) for line in lines)
 
     def start_stand_in_server(self):
