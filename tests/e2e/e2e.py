@@ -103,8 +103,9 @@ class E2E:
         self.stand_in = None  # the stand-in notification server
         # The program speaks the language its texts are written in, whatever
         # the machine's locale, unless a test sets this to None and the
-        # environment's locale decides.
-        self.ui_language = "ja_JP.UTF-8"
+        # environment's locale decides. LANGUAGE names it to the program
+        # alone: the locale of the desktop and its tools stays as it is.
+        self.ui_language = "ja"
 
     # --- Reporting ------------------------------------------------------------
 
@@ -189,9 +190,6 @@ class E2E:
                 self.note(f"  {line}")
             self.bail(error.what)
         self.env = self.desk.env
-        if self.ui_language:
-            self.env.pop("LANGUAGE", None)
-            self.env["LC_MESSAGES"] = self.ui_language
         if not self.on_xvfb and not self.screenshot_covers_screen():
             self.bail(f"{self.desktop}'s screenshot has the X screen's size and place")
         self.note(f"desktop: {self.desktop} on {self.env['DISPLAY']}")
@@ -241,6 +239,8 @@ class E2E:
     def xcb_env(self, **extra):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", **extra)
         env.pop("WAYLAND_DISPLAY", None)
+        if self.ui_language:
+            env["LANGUAGE"] = self.ui_language
         return env
 
     # --- The program -------------------------------------------------------------
