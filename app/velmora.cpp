@@ -61,9 +61,13 @@ int run()
 
         // In the user's language from the first window on; a translation
         // written right to left lays the windows out so.
-        const std::unique_ptr<QTranslator> translation = ui::loadTranslation(QLocale::system().uiLanguages());
-        if (translation)
-            QCoreApplication::installTranslator(translation.get());
+        const QStringList languages = QLocale::system().uiLanguages();
+        const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(languages);
+        const std::unique_ptr<QTranslator> translation = ui::loadTranslation(languages);
+        for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
+            if (translator)
+                QCoreApplication::installTranslator(translator);
+        }
         const format::StringTable strings =
             format::StringTable::fromResource(QStringLiteral(":/strings.dfm"))
                 .translated([](const QString& context, const QString& text) { return ui::translated(context, text); });

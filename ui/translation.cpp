@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -61,6 +62,19 @@ std::unique_ptr<QTranslator> loadTranslation(const QStringList& uiLanguages)
         return nullptr;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(prefix + language, folder, {}, suffix))
+        return nullptr;
+    return translator;
+}
+
+std::unique_ptr<QTranslator> loadQtTranslation(const QStringList& uiLanguages)
+{
+    QString language = chooseTranslation(uiLanguages, shippedTranslations());
+    if (language.isEmpty())
+        language = QStringLiteral("ja");
+    else if (language == u"en")
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return nullptr;
     return translator;
 }

@@ -27,6 +27,12 @@ QStringList shippedTranslations();
 // none for the Japanese texts as written.
 std::unique_ptr<QTranslator> loadTranslation(const QStringList& uiLanguages);
 
+// Qt's own texts (a text field's menu, say) in the language chooseTranslation()
+// picks, Japanese where it picks the texts as written, from the translations
+// Qt installs (qt6-translations-l10n); none for English, or when they are
+// not installed.
+std::unique_ptr<QTranslator> loadQtTranslation(const QStringList& uiLanguages);
+
 // `source` of the layout or table `context` in the language installed, or,
 // before the application exists, in that of `translator` (none: as written).
 QString translated(const QString& context, const QString& source);

@@ -36,6 +36,8 @@ private slots:
     void windowsSpeakIt_data();
     void windowsSpeakIt();
     void arabicLaysOutRightToLeft();
+    void qtsOwnTextsFollow_data();
+    void qtsOwnTextsFollow();
 
 private:
     void install(const QStringList& uiLanguages);
@@ -287,6 +289,28 @@ void TranslationTest::arabicLaysOutRightToLeft()
     QCOMPARE(Form3->window()->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(Form1->window()->geometry(), clockPlace);
     QCOMPARE(Form1->findChild<ui::TMenuItem*>(QStringLiteral("N1"))->caption(), QStringLiteral("إظهار التقويم"));
+}
+
+// Qt's own texts, such as the about window's text menu, in the same language.
+void TranslationTest::qtsOwnTextsFollow_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("selectAll");
+
+    QTest::newRow("German") << QStringList{"de-DE"} << "Alles auswählen";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "すべてを選択";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "Selecionar tudo";
+    QTest::newRow("English, as Qt writes it") << QStringList{"C"} << "Select All";
+}
+
+void TranslationTest::qtsOwnTextsFollow()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, selectAll);
+    translator_ = ui::loadQtTranslation(uiLanguages);
+    if (translator_)
+        QCoreApplication::installTranslator(translator_.get());
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), selectAll);
 }
 
 QTEST_MAIN(TranslationTest)

@@ -89,8 +89,8 @@ def test_package(e2e):
               "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo")
     e2e.check("it depends on the fonts of the layouts", field_lists, "Depends",
               "fonts-ipafont-gothic", "fonts-ipafont-mincho", "fonts-unfonts-core")
-    e2e.check("it recommends XWayland and the sound theme", field_lists, "Recommends",
-              "xwayland", "sound-theme-freedesktop")
+    e2e.check("it recommends XWayland, the sound theme and Qt's translations", field_lists, "Recommends",
+              "xwayland", "sound-theme-freedesktop", "qt6-translations-l10n")
 
     # --- Files -------------------------------------------------------------------
 
