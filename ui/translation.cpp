@@ -48,10 +48,13 @@ QString chooseTranslation(const QStringList& uiLanguages, const QStringList& shi
 
 QStringList shippedTranslations()
 {
+    // Matched by hand: a name filter would wake the regular expression engine.
     QStringList languages;
-    const QStringList files = QDir(folder).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return languages;
 }
 
