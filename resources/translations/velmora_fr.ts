@@ -462,7 +462,7 @@ Form3.Label2.Caption</extracomment>
     <message>
         <source>時間です!!</source>
         <extracomment>Strings.TimesUp</extracomment>
-        <translation>Temps écoulé !</translation>
+        <translation>Terminé !!</translation>
     </message>
     <message>
         <source>StopWatch</source>

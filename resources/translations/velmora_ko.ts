@@ -462,7 +462,7 @@ Form3.Label2.Caption</extracomment>
     <message>
         <source>時間です!!</source>
         <extracomment>Strings.TimesUp</extracomment>
-        <translation>시간이 됐어요!!</translation>
+        <translation>시간입니다!!</translation>
     </message>
     <message>
         <source>StopWatch</source>

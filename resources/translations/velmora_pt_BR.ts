@@ -462,7 +462,7 @@ Form3.Label2.Caption</extracomment>
     <message>
         <source>時間です!!</source>
         <extracomment>Strings.TimesUp</extracomment>
-        <translation>Acabou o tempo!</translation>
+        <translation>É hora!!</translation>
     </message>
     <message>
         <source>StopWatch</source>
