@@ -2,10 +2,13 @@
 
 #include "format/texts.h"
 #include "platform/qtoptions.h"
+#include "ui/translation.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace app {
 
@@ -27,6 +30,32 @@ QString typedAs(const QStringList& arguments, const QString& name)
     return name;
 }
 
+// The command line's own texts, in the user's language; read only when
+// there is something to say.
+class Texts
+{
+public:
+    QString operator()(const char* source) { return table(QStringLiteral("CommandLine"), QString::fromUtf8(source)); }
+    format::StringTable strings()
+    {
+        return format::StringTable::fromResource(QStringLiteral(":/strings.dfm"))
+            .translated([this](const QString& context, const QString& text) { return table(context, text); });
+    }
+
+private:
+    QString table(const QString& context, const QString& source)
+    {
+        if (!loaded_) {
+            translator_ = ui::loadTranslation(QLocale::system().uiLanguages());
+            loaded_ = true;
+        }
+        return ui::translated(translator_.get(), context, source);
+    }
+
+    std::unique_ptr<QTranslator> translator_;
+    bool loaded_ = false;
+};
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -42,21 +71,25 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& 
 
     const QString program = QFileInfo(arguments.value(0)).fileName();
     const bool parsed = parser.parse(arguments);
+    Texts text;
     QString wrong;
     if (!parsed && !parser.unknownOptionNames().isEmpty())
-        wrong = QStringLiteral("unknown option '%1'").arg(typedAs(arguments, parser.unknownOptionNames().constFirst()));
+        wrong = text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"))
+                    .arg(typedAs(arguments, parser.unknownOptionNames().constFirst()));
     else if (!parsed)
         wrong = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        wrong = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+        wrong = text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                    .arg(parser.positionalArguments().constFirst());
     if (!wrong.isEmpty()) {
-        err << program << ": " << wrong << "; see '" << program << " --help'\n";
+        //: The program's name, what is wrong with its command line, and the program's name again.
+        err << text(QT_TRANSLATE_NOOP("CommandLine", "%1: %2; see '%1 --help'")).arg(program, wrong) << '\n';
         err.flush();
         return refused;
     }
     if (!parser.isSet(help) && !parser.isSet(version))
         return std::nullopt;
-    const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+    const format::StringTable strings = text.strings();
     if (parser.isSet(help)) {
         out << strings.strings(QStringLiteral("Usage")).join(u'\n') << '\n';
         out.flush();

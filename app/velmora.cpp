@@ -13,10 +13,13 @@
 #include "platform/tooltiptimings.h"
 #include "ui/application.h"
 #include "ui/qtvalues.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,7 +59,18 @@ int run()
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
-        const format::StringTable strings = format::StringTable::fromResource(QStringLiteral(":/strings.dfm"));
+        // In the user's language from the first window on; a translation
+        // written right to left lays the windows out so.
+        const QStringList languages = QLocale::system().uiLanguages();
+        const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(languages);
+        const std::unique_ptr<QTranslator> translation = ui::loadTranslation(languages);
+        for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
+            if (translator)
+                QCoreApplication::installTranslator(translator);
+        }
+        const format::StringTable strings =
+            format::StringTable::fromResource(QStringLiteral(":/strings.dfm"))
+                .translated([](const QString& context, const QString& text) { return ui::translated(context, text); });
         ui::TApplication application;
         application.setTitle(strings.string(QStringLiteral("ApplicationTitle")));
         platform::SystemTimeSource time;

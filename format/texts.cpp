@@ -39,6 +39,19 @@ StringTable StringTable::fromText(const QString& name, const QByteArray& text)
     return table;
 }
 
+StringTable StringTable::translated(const Translate& translate) const
+{
+    StringTable table = *this;
+    for (LayoutProperty& property : table.table_.properties) {
+        LayoutValue& value = property.value;
+        if (value.kind == LayoutValue::Kind::String)
+            value.text = translate(table_.name, value.text);
+        else if (value.kind == LayoutValue::Kind::StringList)
+            value.items = translate(table_.name, value.items.join(u'\n')).split(u'\n');
+    }
+    return table;
+}
+
 const LayoutProperty& StringTable::entry(const QString& key) const
 {
     for (const LayoutProperty& property : table_.properties) {

@@ -28,7 +28,7 @@ bool TButton::focused() const
 void TButton::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Caption")
-        static_cast<QPushButton*>(widget())->setText(format::stringValue(property));
+        static_cast<QPushButton*>(widget())->setText(context.text(property));
     else if (property.name == u"OnClick")
         OnClick = context.notifyHandler(property);
     else

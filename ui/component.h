@@ -27,6 +27,10 @@ public:
     virtual TMouseMoveEvent mouseMoveHandler(const format::LayoutProperty& property) const = 0;
     virtual TComponent* component(const format::LayoutProperty& property) const = 0;
     virtual QImage picture(const format::LayoutProperty& property) const = 0;
+    // A text the user reads or hears, in the user's language: a string, or
+    // the lines of a list joined by newlines.
+    virtual QString text(const format::LayoutProperty& property) const = 0;
+    virtual QString lines(const format::LayoutProperty& property) const = 0;
 };
 
 // A handler a form offers for its layout's events to name. A method of

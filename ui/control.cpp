@@ -127,7 +127,7 @@ void TControl::applyLayoutProperty(const format::LayoutProperty& property, const
     else if (name == u"TabOrder")
         tabOrder_ = format::intValue(property, 0, 32767);
     else if (name == u"Hint")
-        hint_ = format::stringValue(property);
+        hint_ = context.text(property);
     else if (name == u"ShowHint") {
         showHint_ = format::boolValue(property);
         parentShowHint_ = false;

@@ -290,7 +290,7 @@ void TForm::applyLayoutProperty(const format::LayoutProperty& property, const La
     else if (name == u"ClientHeight")
         clientHeight_ = format::intValue(property, 1, 32767);
     else if (name == u"Caption")
-        caption_ = format::stringValue(property);
+        caption_ = context.text(property);
     else if (name == u"Color")
         color_ = format::colorValue(property);
     else if (name == u"BorderStyle")
@@ -306,11 +306,11 @@ void TForm::applyLayoutProperty(const format::LayoutProperty& property, const La
     else if (name == u"ShowHint")
         showHint_ = format::boolValue(property);
     else if (name == u"AccessibleName")
-        accessibleName_ = format::stringValue(property);
+        accessibleName_ = context.text(property);
     else if (name == u"OnEveryWorkspace")
         onEveryWorkspace_ = format::boolValue(property);
     else if (name == u"Hint")
-        hint_ = format::stringValue(property);
+        hint_ = context.text(property);
     else if (name == u"OnCreate")
         onCreate_ = context.notifyHandler(property);
     else

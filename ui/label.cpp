@@ -131,7 +131,7 @@ void TLabel::applyLayoutProperty(const format::LayoutProperty& property, const L
     if (font_.apply(property))
         return;
     if (name == u"Caption")
-        label()->setText(format::stringValue(property));
+        label()->setText(context.text(property));
     else if (name == u"Color")
         color_ = format::colorValue(property);
     else if (name == u"Transparent")

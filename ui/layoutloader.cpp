@@ -11,6 +11,7 @@
 #include "ui/menu.h"
 #include "ui/monthcalendar.h"
 #include "ui/timer.h"
+#include "ui/translation.h"
 
 #include <QFile>
 
@@ -157,6 +158,18 @@ QImage LayoutLoader::picture(const format::LayoutProperty& property) const
     if (image.isNull())
         throw format::PropertyError(QStringLiteral("picture '%1': %2").arg(file, error));
     return image;
+}
+
+// Each window's texts are translated in a context of their own, the form's
+// name, as velmora_layouttexts hands them to lupdate.
+QString LayoutLoader::text(const format::LayoutProperty& property) const
+{
+    return translated(form_.name(), format::stringValue(property));
+}
+
+QString LayoutLoader::lines(const format::LayoutProperty& property) const
+{
+    return translated(form_.name(), format::stringListValue(property).join(u'\n'));
 }
 
 } // namespace ui

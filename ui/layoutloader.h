@@ -23,6 +23,8 @@ public:
     TMouseMoveEvent mouseMoveHandler(const format::LayoutProperty& property) const override;
     TComponent* component(const format::LayoutProperty& property) const override;
     QImage picture(const format::LayoutProperty& property) const override;
+    QString text(const format::LayoutProperty& property) const override;
+    QString lines(const format::LayoutProperty& property) const override;
 
 private:
     void create(const format::LayoutObject& object, TComponent& holder);

@@ -37,7 +37,7 @@ void TMemo::applyLayoutProperty(const format::LayoutProperty& property, const La
     if (font_.apply(property))
         return;
     if (name == u"Lines.Strings")
-        edit()->setPlainText(format::stringListValue(property).join(u'\n'));
+        edit()->setPlainText(context.lines(property));
     else if (name == u"ReadOnly")
         edit()->setReadOnly(format::boolValue(property));
     else if (name == u"Color")

@@ -80,7 +80,7 @@ void TMenuItem::setChecked(bool checked)
 void TMenuItem::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
 {
     if (property.name == u"Caption")
-        action_->setText(literalText(format::stringValue(property)));
+        action_->setText(literalText(context.text(property)));
     else if (property.name == u"Checked")
         setChecked(format::boolValue(property));
     else if (property.name == u"OnClick")

@@ -101,6 +101,11 @@ class E2E:
         self.region = None
         self.monitor = None  # dbus-monitor on the notifications
         self.stand_in = None  # the stand-in notification server
+        # The program speaks the language its texts are written in, whatever
+        # the machine's locale, unless a test sets this to None and the
+        # environment's locale decides. LANGUAGE names it to the program
+        # alone: the locale of the desktop and its tools stays as it is.
+        self.ui_language = "ja"
 
     # --- Reporting ------------------------------------------------------------
 
@@ -234,6 +239,8 @@ class E2E:
     def xcb_env(self, **extra):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", **extra)
         env.pop("WAYLAND_DISPLAY", None)
+        if self.ui_language:
+            env["LANGUAGE"] = self.ui_language
         return env
 
     # --- The program -------------------------------------------------------------
@@ -615,11 +622,11 @@ class E2E:
     def monitor_log(self):
         return self.monitor.log()
 
-    def shell_notified(self):
+    def shell_notified(self, summary="時間です!!"):
         """The monitored server took the countdown's notification and numbered it."""
         lines = self.monitor_log().splitlines()
         notify = any(line for i, line in enumerate(lines) if "member=Notify" in line
-                     and any('string "時間です!!"' in later for later in lines[i + 1:i + 13]))
+                     and any(f'string "{summary}"' in later for later in lines[i + 1:i + 13]))
         return notify and any(re.match(r"^ *uint32 [1-9]", line) for line in lines)
 
     def start_stand_in_server(self):

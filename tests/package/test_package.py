@@ -89,8 +89,9 @@ def test_package(e2e):
               "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo")
     e2e.check("it depends on the fonts of the layouts", field_lists, "Depends",
               "fonts-ipafont-gothic", "fonts-ipafont-mincho", "fonts-unfonts-core")
-    e2e.check("it recommends XWayland, the sound theme, and Noto for the scripts the layouts' fonts lack",
-              field_lists, "Recommends", "xwayland", "sound-theme-freedesktop", "fonts-noto-core")
+    e2e.check("it recommends XWayland, the sound theme, Noto for the scripts the layouts' fonts lack, "
+              "and Qt's translations", field_lists, "Recommends",
+              "xwayland", "sound-theme-freedesktop", "fonts-noto-core", "qt6-translations-l10n")
 
     # --- Files -------------------------------------------------------------------
 
@@ -169,6 +170,43 @@ def test_package(e2e):
               lambda: entry_key("Exec") == "velmora" and entry_key("Icon") == app_id)
     e2e.check("appstreamcli validates the metadata", validates, "appstreamcli", "validate", "--no-net",
               "--pedantic", str(root / f"usr/share/metainfo/{app_id}.metainfo.xml"))
+
+    # --- Translations ------------------------------------------------------------
+
+    languages = ("de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ko", "ar")
+
+    def entry_translated():
+        missing = [f"{key}[{language}]" for key in ("GenericName", "Comment", "Keywords") for language in languages
+                   if not entry_key(rf"{key}\[{language}\]")]
+        if missing:
+            e2e.note(f"the entry lacks {' '.join(missing)}")
+        return not missing and entry_key(r"Comment\[de\]") == "Uhrleiste mit Kalender, Countdown-Timer und Stoppuhr"
+
+    def metadata_translated():
+        metadata = (root / f"usr/share/metainfo/{app_id}.metainfo.xml").read_text()
+        missing = [f"{element}[{language}]" for element in ("summary", "p", "li") for language in languages
+                   if f'<{element} xml:lang="{language}">' not in metadata]
+        if missing:
+            e2e.note(f"the metadata lacks {' '.join(missing)}")
+        return not missing
+
+    def help_in(language, first_line):
+        """The translations are compiled into the program: its help speaks the user's language."""
+        env = dict(os.environ, LANG=language)
+        env.pop("LANGUAGE", None)
+        env.pop("LC_ALL", None)
+        env.pop("LC_MESSAGES", None)
+        out = subprocess.run([str(root / "usr/bin/velmora"), "--help"], env=env, capture_output=True,
+                             text=True).stdout
+        if not out.startswith(first_line):
+            e2e.note(f"--help under {language}: '{out.splitlines()[0] if out else ''}'")
+            return False
+        return True
+
+    e2e.check("the desktop entry carries its keys in every language translated", entry_translated)
+    e2e.check("the AppStream metadata carries its texts in every language translated", metadata_translated)
+    e2e.check("the program speaks German under de_DE", help_in, "de_DE.UTF-8", "Aufruf: velmora")
+    e2e.check("and Korean under ko_KR", help_in, "ko_KR.UTF-8", "사용법: velmora")
     e2e.check("lintian finds no errors", lintian_errors)
 
     # --- The unpacked program on a desktop ---------------------------------------

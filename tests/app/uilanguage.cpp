@@ -1,0 +1,15 @@
+// Prints the translation the program picks in the environment it is run in
+// ("de", "zh_TW" …; an empty line for the Japanese texts as written). Qt
+// reads the locale's variables once a process, so each case runs this anew.
+#include "ui/translation.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+int main()
+{
+    const QString chosen = ui::chooseTranslation(QLocale::system().uiLanguages(), ui::shippedTranslations());
+    std::printf("%s\n", chosen.toUtf8().constData());
+    return 0;
+}
