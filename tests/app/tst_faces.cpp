@@ -85,8 +85,8 @@ QString difference(const QImage& shown, const QImage& reference)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb a = shown.pixel(x, y);
             const QRgb b = reference.pixel(x, y);
-            const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                      std::abs(qBlue(a) - qBlue(b))});
+            const int off =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             if (off > channelTolerance && strays++ == 0)
                 first = {x, y};
             worst = std::max(worst, off);
@@ -122,8 +122,8 @@ void FacesTest::looksAsBefore_data()
     QTest::newRow("clock after a tick") << "wait:1000" << 1 << "clock-tick";
     QTest::newRow("clock after a second tick, the text changed") << "wait:2000" << 1 << "clock-tick2";
     QTest::newRow("clock with a wider text, the font narrowed") << "hour12 wait:2000" << 1 << "clock-12h";
-    QTest::newRow("clock narrowed, then back to its own font") << "hour12 wait:1000 hour24 wait:1000" << 1
-                                                                 << "clock-tick2";
+    QTest::newRow("clock narrowed, then back to its own font")
+        << "hour12 wait:1000 hour24 wait:1000" << 1 << "clock-tick2";
     QTest::newRow("clock translucent") << "N3 wait:2000" << 1 << "clock-tick2";
     QTest::newRow("timer idle") << "N2" << 3 << "timer-idle";
     QTest::newRow("timer counting") << "N2 pick:3 wait:3000" << 3 << "timer-counting";
