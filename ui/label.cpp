@@ -5,11 +5,16 @@
 #include "ui/services.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QList>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ui {
 
@@ -19,6 +24,11 @@ namespace ui {
 // never below a readable size.
 // Measuring loads the font, so it waits until the label is shown: the size
 // is taken then, and the fit when the label is drawn.
+//
+// The text is laid out once for what it is, its font and the label's size,
+// and drawn from that layout on every repaint, placed as QLabel places it:
+// a clock face repainted each second shapes its text once, and the word
+// beside a changing count not at all.
 class FittingLabel final : public QLabel
 {
 public:
@@ -34,14 +44,13 @@ public:
     {
         natural_ = font;
         setFont(font);
-        fitLater();
+        update();
     }
 
     void setCaption(const QString& caption)
     {
         setText(caption);
         sizeToText();
-        fitLater();
     }
 
 protected:
@@ -52,17 +61,17 @@ protected:
         return QLabel::event(event);
     }
 
-    void resizeEvent(QResizeEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        fitLater();
-        QLabel::resizeEvent(event);
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (fitPending_)
-            fit();
-        QLabel::paintEvent(event);
+        if (text() != laid_.text || natural_ != laid_.natural || contentsRect() != laid_.rect ||
+            alignment() != laid_.alignment)
+            layOut();
+        if (text().isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            layout_.lineAt(i).draw(&painter, origins_[i]);
     }
 
 private:
@@ -72,28 +81,91 @@ private:
             resize(sizeHint());
     }
 
-    void fitLater()
-    {
-        fitPending_ = true;
-        update();
-    }
-
     static constexpr int smallestReadable = 8; // pixels
 
-    void fit()
+    // Lays the text out in the natural font and, when it is wider than the
+    // label, again in the narrowed one.
+    void layOut()
     {
-        fitPending_ = false;
+        laid_ = {text(), natural_, contentsRect(), alignment()};
         QFont fitted = natural_;
-        const int textWidth = QFontMetrics(fitted).horizontalAdvance(text());
-        if (textWidth > width() && width() > 0)
+        const int textWidth = qRound(layOutIn(fitted));
+        if (textWidth > width() && width() > 0) {
             fitted.setPixelSize(std::max(smallestReadable, natural_.pixelSize() * width() / textWidth));
+            if (fitted != natural_)
+                layOutIn(fitted);
+        }
         if (fitted != font())
             setFont(fitted);
+        place();
     }
+
+    // As QPainter::drawText lays out a text in a rectangle: lines below one
+    // another, each on a whole pixel, at most as wide as no label is. The
+    // widest line's advance.
+    qreal layOutIn(const QFont& font)
+    {
+        QString shown = laid_.text;
+        shown.replace(u'\r', u' ').replace(u'\n', QChar::LineSeparator);
+        layout_.setText(shown);
+        layout_.setFont(QFont(font, this));
+        QTextOption option;
+        option.setTextDirection(layoutDirection());
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout_.setTextOption(option);
+        layout_.setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(font).leading();
+        height_ = -leading;
+        qreal widest = 0;
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(0x01000000);
+            height_ = std::ceil(height_ + leading);
+            line.setPosition(QPointF(0, height_));
+            height_ += line.ascent() + line.descent();
+            widest = std::max(widest, line.horizontalAdvance());
+        }
+        layout_.endLayout();
+        return widest;
+    }
+
+    // Where each line is drawn: the block of lines aligned in the label as
+    // QLabel aligns it, each line across on its own.
+    void place()
+    {
+        const QRectF r = laid_.rect;
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), laid_.alignment);
+        qreal top = r.y();
+        if (align & Qt::AlignBottom)
+            top += r.height() - height_;
+        else if (align & Qt::AlignVCenter)
+            top += (r.height() - height_) / 2;
+        origins_.clear();
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const qreal advance = layout_.lineAt(i).horizontalAdvance();
+            qreal left = r.x();
+            if (align & Qt::AlignRight)
+                left += r.width() - advance;
+            else if (align & Qt::AlignHCenter)
+                left += (r.width() - advance) / 2;
+            origins_ << QPointF(left, top);
+        }
+    }
+
+    // What the layout was made for.
+    struct Laid {
+        QString text;
+        QFont natural;
+        QRect rect;
+        Qt::Alignment alignment;
+    };
 
     QFont natural_;
     bool sizedToText_ = false;
-    bool fitPending_ = false;
+    Laid laid_;
+    QTextLayout layout_;
+    qreal height_ = 0;
+    QList<QPointF> origins_;
 };
 
 TLabel::TLabel(const Placement& placement, const QString& name, const Services& services)
