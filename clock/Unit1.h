@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/regional.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
 
+#include <QDate>
 #include <QStringList>
 
 // The clock strip, the main window: the time of day, refreshed on every
@@ -65,6 +67,10 @@ private:
     QString todayPrefix_;
     QStringList weekdaySuffixes_;
     QString farewell_;
+    // What the tooltip was last written for: it changes once a day, or with
+    // the regional settings, not with every tick.
+    QDate hintDate_;
+    platform::RegionalSettings hintRegional_;
 };
 
 extern TForm1* Form1;
