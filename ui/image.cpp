@@ -20,10 +20,13 @@ public:
     void pictureChanged()
     {
         drawn_ = QPixmap();
+        setAttribute(Qt::WA_OpaquePaintEvent, covers());
         update();
     }
 
 protected:
+    void resizeEvent(QResizeEvent*) override { setAttribute(Qt::WA_OpaquePaintEvent, covers()); }
+
     void paintEvent(QPaintEvent*) override
     {
         if (image_.picture_.isNull())
@@ -38,23 +41,27 @@ protected:
 private:
     void draw(qreal scale)
     {
-        const QImage& picture = image_.picture_;
-        // Opaque where the picture covers the whole control, so that copying
-        // it needs no blending.
-        const bool covers = !picture.hasAlphaChannel() &&
-            (image_.stretch_ || (picture.width() >= width() && picture.height() >= height()));
-        QImage drawn(size() * scale, covers ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        QImage drawn(size() * scale, covers() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         drawn.setDevicePixelRatio(scale);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         if (image_.stretch_) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), picture);
+            painter.drawImage(rect(), image_.picture_);
         } else {
-            painter.drawImage(QPoint(0, 0), picture);
+            painter.drawImage(QPoint(0, 0), image_.picture_);
         }
         painter.end();
         drawn_ = QPixmap::fromImage(std::move(drawn));
+    }
+
+    // Whether the picture hides every pixel of the control, so that nothing
+    // beneath it needs drawing first, and its pixmap needs no blending.
+    bool covers() const
+    {
+        const QImage& picture = image_.picture_;
+        return !picture.isNull() && !picture.hasAlphaChannel() &&
+            (image_.stretch_ || (picture.width() >= width() && picture.height() >= height()));
     }
 
     TImage& image_;
