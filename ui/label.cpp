@@ -6,9 +6,11 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -47,10 +49,29 @@ public:
         update();
     }
 
+    // A new caption repaints only where its glyphs differ from the old
+    // ones: a second's tick redraws the digits that changed and sends only
+    // those pixels to the display.
     void setCaption(const QString& caption)
     {
+        if (caption == text())
+            return;
+        if (!isVisible() || !laidOutForNow()) {
+            setText(caption);
+            sizeToText();
+            return;
+        }
+        const QList<Glyph> before = glyphs();
+        // QLabel would repaint all of itself.
+        setAttribute(Qt::WA_UpdatesDisabled);
         setText(caption);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
         sizeToText();
+        const QFont fontBefore = font();
+        layOut();
+        if (font() != fontBefore) // the font changed: all of it is repainted
+            return;
+        update(changedBetween(before, glyphs()));
     }
 
 protected:
@@ -63,8 +84,7 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        if (text() != laid_.text || natural_ != laid_.natural || contentsRect() != laid_.rect ||
-            alignment() != laid_.alignment)
+        if (!laidOutForNow())
             layOut();
         if (text().isEmpty())
             return;
@@ -83,11 +103,77 @@ private:
 
     static constexpr int smallestReadable = 8; // pixels
 
+    bool laidOutForNow() const
+    {
+        return text() == laid_.text && natural_ == laid_.natural && contentsRect() == laid_.rect &&
+            alignment() == laid_.alignment;
+    }
+
+    // A glyph as drawn: which, where its origin is, and the left and right
+    // ends of its cell.
+    struct Glyph {
+        quint32 index;
+        QPointF origin;
+        qreal left;
+        qreal right;
+        bool operator==(const Glyph& other) const { return index == other.index && origin == other.origin; }
+    };
+
+    // The glyphs of the layout, taken from it once.
+    const QList<Glyph>& glyphs()
+    {
+        if (!glyphsTaken_) {
+            glyphs_ = glyphsOfLayout();
+            glyphsTaken_ = true;
+        }
+        return glyphs_;
+    }
+
+    QList<Glyph> glyphsOfLayout() const
+    {
+        QList<Glyph> drawn;
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            for (const QGlyphRun& run : layout_.lineAt(i).glyphRuns()) {
+                const QList<quint32> indexes = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(indexes);
+                for (qsizetype g = 0; g < indexes.size(); ++g) {
+                    const QPointF origin = origins_[i] + positions[g];
+                    drawn << Glyph{indexes[g], origin, origin.x(), origin.x() + advances[g].x()};
+                }
+            }
+        return drawn;
+    }
+
+    // The strip across the label that holds every glyph drawn in only one
+    // of the two, with room on either side for ink beyond a glyph's cell:
+    // slanted or overhanging strokes and anti-aliasing.
+    QRect changedBetween(const QList<Glyph>& before, const QList<Glyph>& after) const
+    {
+        qreal left = width();
+        qreal right = 0;
+        const auto widen = [&](const QList<Glyph>& these, const QList<Glyph>& others) {
+            for (const Glyph& glyph : these)
+                if (!others.contains(glyph)) {
+                    left = std::min(left, glyph.left);
+                    right = std::max(right, glyph.right);
+                }
+        };
+        widen(before, after);
+        widen(after, before);
+        if (left > right)
+            return {};
+        const qreal overhang = fontMetrics().height() / 2.0 + 2;
+        return QRect(QPoint(int(std::floor(left - overhang)), 0), QPoint(int(std::ceil(right + overhang)), height()))
+            .intersected(rect());
+    }
+
     // Lays the text out in the natural font and, when it is wider than the
     // label, again in the narrowed one.
     void layOut()
     {
         laid_ = {text(), natural_, contentsRect(), alignment()};
+        glyphsTaken_ = false;
         QFont fitted = natural_;
         const int textWidth = qRound(layOutIn(fitted));
         if (textWidth > width() && width() > 0) {
@@ -166,6 +252,8 @@ private:
     QTextLayout layout_;
     qreal height_ = 0;
     QList<QPointF> origins_;
+    QList<Glyph> glyphs_;
+    bool glyphsTaken_ = false;
 };
 
 TLabel::TLabel(const Placement& placement, const QString& name, const Services& services)

@@ -7,6 +7,7 @@
 #include "support/warnings.h"
 #include "timer/Unit3.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -60,6 +61,7 @@ constexpr int channelTolerance = 24;
                 program.fake.regional.set(settings);
             })
         .on("hour24", [&] { program.fake.regional.set(platform::RegionalSettings{}); })
+        .on("paint", [] { QCoreApplication::processEvents(); })
         .play(steps);
 }
 
@@ -109,6 +111,8 @@ private slots:
     void init() { failOnWarnings(); }
     void looksAsBefore_data();
     void looksAsBefore();
+    void repaintsOnlyWhatChanged_data();
+    void repaintsOnlyWhatChanged();
 };
 
 void FacesTest::looksAsBefore_data()
@@ -165,6 +169,40 @@ void FacesTest::looksAsBefore()
         face.save(kept);
         QFAIL(qPrintable(picture + QStringLiteral(": ") + off + QStringLiteral("; drawn now: ") + kept));
     }
+}
+
+// A face repainted in part, second after second, shows on the screen (the
+// window's backing store) what it shows drawn whole.
+void FacesTest::repaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("window");
+
+    // Virtual time starts at 09:05:07.250.
+    QTest::newRow("clock, the last digit changing") << "paint wait:1000 paint wait:1000 paint" << 1;
+    QTest::newRow("clock, the last two digits changing") << "paint wait:1000 paint wait:3000 paint" << 1;
+    QTest::newRow("clock, the text changing width") << "paint wait:1000 paint wait:53000 paint wait:1000 paint" << 1;
+    QTest::newRow("clock, narrowed and back")
+        << "paint wait:1000 paint hour12 wait:1000 paint hour24 wait:1000 paint" << 1;
+    QTest::newRow("timer counting under its title")
+        << "N2 paint pick:3 wait:1000 paint wait:1000 paint wait:9000 paint" << 3;
+    QTest::newRow("stopwatch running") << "N5 paint watch.N1 wait:1000 paint wait:1000 paint wait:9000 paint" << 4;
+}
+
+void FacesTest::repaintsOnlyWhatChanged()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, window);
+    Program program;
+    if (!play(program, steps))
+        return;
+    QWidget* shown = programForms()[window - 1]->window();
+    QPaintDevice* store = shown->backingStore()->paintDevice();
+    QCOMPARE(store->devType(), int(QInternal::Image));
+    const QImage onScreen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+    const QImage whole = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString off = difference(onScreen, whole);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 QTEST_MAIN(FacesTest)
