@@ -4,10 +4,13 @@ label (bench/barelabel.cpp) and velmora, each alone and idle in turn, in one
 run on a private openbox desktop (tools/desk): CPU time a second of all the
 program's threads, its context switches a second, and the X server's CPU
 time a second meanwhile; then velmora again with its clock, countdown and
-stopwatch all ticking. The targets: velmora's clock at most 1.5 times
-xclock's CPU a second, and all three faces at most three times that.
+stopwatch all ticking. Each is measured in rounds, taken in turns with the
+order flipped every round, and the median round is reported. The targets:
+velmora's clock at most 1.5 times xclock's CPU a second, and all three
+faces at most three times that.
 
-usage: bench/cpu.py [--strict] [--idle S] [--settle S] [BUILD_DIR]
+usage: bench/cpu.py [--strict] [--rounds N] [--idle S] [--settle S]
+                    [--velmora PATH] [--baseline PATH] [BUILD_DIR]
 
 Exits with 0, with 1 under --strict when a target is missed, with 2 when a
 program fails or the input to start the countdown and stopwatch goes astray,
@@ -41,13 +44,21 @@ def options(argv):
     parser = argparse.ArgumentParser(prog="bench/cpu.py", description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
-    parser.add_argument("--idle", type=float, default=60, help="seconds each program is measured (default: 60)")
+    parser.add_argument("--rounds", type=int, default=3, help="rounds of measurements (default: 3)")
+    parser.add_argument("--idle", type=float, default=20,
+                        help="seconds each program is measured in a round (default: 20)")
     parser.add_argument("--settle", type=float, default=5,
                         help="seconds from a program's window to its measurement (default: 5)")
     parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
+    parser.add_argument("--baseline", help="another build of velmora to measure alongside, such as the one "
+                        "before a change")
     args = parser.parse_args(argv)
-    if args.idle <= 0 or args.settle < 0:
-        parser.error("--idle must be above 0, --settle not below 0")
+    if args.rounds < 1 or args.idle <= 0 or args.settle < 0:
+        parser.error("--rounds must be at least 1, --idle above 0, --settle not below 0")
+    if args.baseline:
+        args.baseline = Path(args.baseline).resolve()
+        if not os.access(args.baseline, os.X_OK):
+            parser.error(f"{args.baseline} is not a program")
     build = Path(args.build_dir)
     args.velmora = Path(args.velmora or build / "velmora").resolve()
     args.bare = (build / "bench" / "velmora_barelabel").resolve()
@@ -195,34 +206,45 @@ def start_all_three(screen):
 
 
 def run(args, server_pid):
+    """Per row of the table, the measurements of every round."""
     screen = Screen()
-    programs = [
-        Program("xclock", ["xclock", "-digital", "-update", "1"]),
-        Program("bare label", [str(args.bare)]),
-        Program("velmora", [str(args.velmora)]),
-    ]
-    results = {}
-    try:
-        for program in programs:
-            program.start(screen, args.settle)
-            results[program.name] = measure(program, server_pid, args.idle)
-            if program.name == "velmora":
-                start_all_three(screen)
-                time.sleep(args.settle)
-                results["velmora, all three"] = measure(program, server_pid, args.idle)
-            program.stop()
+    programs = [("xclock", ["xclock", "-digital", "-update", "1"]), ("bare label", [str(args.bare)]),
+                ("velmora", [str(args.velmora)])]
+    if args.baseline:
+        programs.append(("baseline", [str(args.baseline)]))
+    rounds = {}
+    for turn in range(args.rounds):
+        # In turns, the order flipped every round, so that load and drift
+        # weigh on all alike.
+        for name, argv in programs if turn % 2 == 0 else reversed(programs):
+            program = Program(name, argv)
+            try:
+                program.start(screen, args.settle)
+                rounds.setdefault(name, []).append(measure(program, server_pid, args.idle))
+                if name in ("velmora", "baseline"):
+                    start_all_three(screen)
+                    time.sleep(args.settle)
+                    rounds.setdefault(f"{name}, all three", []).append(measure(program, server_pid, args.idle))
+            finally:
+                program.stop()
             time.sleep(1)  # its windows gone from the window manager and the server
-    finally:
-        for program in programs:
-            program.stop()
-    return results
+    order = ["xclock", "bare label", "velmora", "velmora, all three", "baseline", "baseline, all three"]
+    return {name: rounds[name] for name in order if name in rounds}
 
 
-def report(args, results):
+def median_round(measured):
+    """The round whose CPU is the median one."""
+    return sorted(measured, key=lambda row: row["cpu"])[len(measured) // 2]
+
+
+def report(args, rounds):
+    results = {name: median_round(measured) for name, measured in rounds.items()}
     xclock = results["xclock"]["cpu"]
     print(f"velmora: {args.velmora}")
-    print(f"openbox on Xvfb {os.environ['DISPLAY']}; each alone for {args.idle:g} s, "
-          f"{args.settle:g} s after its window")
+    if args.baseline:
+        print(f"baseline: {args.baseline}")
+    print(f"openbox on Xvfb {os.environ['DISPLAY']}; {args.rounds} rounds of {args.idle:g} s each, "
+          f"{args.settle:g} s after the window; the median round")
     print()
     print(f"{'':20} {'CPU µs/s':>9} {'x xclock':>9} {'wake-ups/s':>11} {'switches/s':>11} "
           f"{'X server µs/s':>14}  target")
@@ -239,6 +261,9 @@ def report(args, results):
         print(line)
     print()
     print("wake-ups: voluntary context switches of all threads; switches: voluntary and involuntary")
+    print("CPU µs/s of every round:")
+    for name, measured in rounds.items():
+        print(f"  {name:20} " + " ".join(f"{row['cpu']:.0f}" for row in measured))
     return missed
 
 
@@ -247,13 +272,13 @@ def main(argv):
     own = run_on_own_desk()
     server = next(process for process in own.processes if process.args[0] == "Xvfb")
     try:
-        results = run(args, server.pid)
+        rounds = run(args, server.pid)
     except Failure as failure:
         print(f"cpu: {failure}", file=sys.stderr)
         return 2
     except KeyboardInterrupt:
         return 130
-    missed = report(args, results)
+    missed = report(args, rounds)
     return 1 if missed and args.strict else 0
 
 
