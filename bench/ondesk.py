@@ -15,7 +15,7 @@ import desk  # noqa: E402
 def run_on_own_desk(name="openbox"):
     """Brings up the desk and puts its environment in os.environ for the
     programs the script starts; SIGTERM then ends the run with status 2. Exits
-    with 125 when the desktop does not come up."""
+    with 125 when the desktop does not come up. Returns the desk."""
     own = desk.Desk(name)
     atexit.register(own.stop)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
@@ -29,3 +29,4 @@ def run_on_own_desk(name="openbox"):
         sys.exit(125)
     os.environ.clear()
     os.environ.update(own.env)
+    return own

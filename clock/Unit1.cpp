@@ -75,6 +75,10 @@ void TForm1::Timer1Timer(TObject*)
     const QDateTime now = services().time.localNow();
     const platform::RegionalSettings& regional = services().regional.current();
     component<TLabel>("Label1")->setCaption(platform::formatLongTime(now.time(), regional));
+    if (now.date() == hintDate_ && regional == hintRegional_)
+        return;
+    hintDate_ = now.date();
+    hintRegional_ = regional;
     const int weekday = std::clamp(platform::weekdayNumber(now.date()), 1, 7);
     setHint(todayPrefix_ + platform::formatShortDate(now.date(), regional) + weekdaySuffixes_.value(weekday - 1));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/regional.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
 
+#include <QDate>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -70,6 +72,10 @@ private:
     QStringList weekdaySuffixes_;
     QString farewell_;
     QList<QRect> monitors_; // as last seen
+    // What the tooltip was last written for: it changes once a day, or with
+    // the regional settings, not with every tick.
+    QDate hintDate_;
+    platform::RegionalSettings hintRegional_;
 };
 
 extern TForm1* Form1;
