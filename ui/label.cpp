@@ -56,7 +56,7 @@ public:
     {
         if (caption == text())
             return;
-        if (!isVisible() || !laidOutForNow()) {
+        if (!isVisible() || !updatesEnabled() || !laidOutForNow()) {
             setText(caption);
             sizeToText();
             return;
