@@ -156,7 +156,7 @@
         <extracomment>Form3.Caption
 ----------
 Form3.Label2.Caption</extracomment>
-        <translation>Temporizador</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>タイマー</source>
