@@ -44,6 +44,18 @@ public slots:
     }
 };
 
+// The strip shown on the screen, its face under a hand on the mouse.
+struct ShownStrip {
+    FakeServices fake;
+    DragForm form{fake.services};
+    QLabel* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
+    Pointer pointer{face};
+
+    ShownStrip() { form.show(); }
+    [[nodiscard]] bool exposed() const { return QTest::qWaitForWindowExposed(form.window()); }
+    bool dragging() const { return WindowDrag::of(*form.window(), form.application()).active(); }
+};
+
 } // namespace
 
 class WindowDragTest : public QObject
@@ -86,13 +98,11 @@ void WindowDragTest::clickOrDrag()
     QFETCH(QPoint, moved);
     QFETCH(int, clicks);
     QFETCH(int, drags);
-    FakeServices fake;
-    DragForm form(fake.services);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    ShownStrip strip;
+    QVERIFY(strip.exposed());
+    DragForm& form = strip.form;
+    Pointer& pointer = strip.pointer;
     const QPoint start = position(&form);
-    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
-    Pointer pointer(face);
     const QPoint grip(40, 20); // near the lower edge, within the drag distance of it
     pointer.press(grip, button);
     for (const QPoint step : path)
@@ -101,7 +111,7 @@ void WindowDragTest::clickOrDrag()
     QCOMPARE(position(&form) - start, moved);
     QCOMPARE(form.clicks, clicks);
     QCOMPARE(form.drags, drags);
-    QVERIFY(!WindowDrag::of(*form.window(), form.application()).active());
+    QVERIFY(!strip.dragging());
 }
 
 void WindowDragTest::rightClickOpensTheMenuUnlessDragging_data()
@@ -117,17 +127,16 @@ void WindowDragTest::rightClickOpensTheMenuUnlessDragging()
 {
     QFETCH(bool, dragging);
     QFETCH(bool, menuShown);
-    FakeServices fake;
-    DragForm form(fake.services);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
-    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
-    Pointer pointer(face);
+    ShownStrip strip;
+    QVERIFY(strip.exposed());
+    DragForm& form = strip.form;
+    QLabel* face = strip.face;
+    Pointer& pointer = strip.pointer;
     const QPoint grip(40, 12);
     if (dragging) {
         pointer.press(grip);
         pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
-        QVERIFY(WindowDrag::of(*form.window(), form.application()).active());
+        QVERIFY(strip.dragging());
     }
     // What the desktop sends for a right click.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grip, face->mapToGlobal(grip));
@@ -153,22 +162,21 @@ void WindowDragTest::moveWithoutButtonDoesNothing()
 // next move comes with no button held.
 void WindowDragTest::aLostGrabEndsTheDrag()
 {
-    FakeServices fake;
-    DragForm form(fake.services);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
-    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
-    Pointer pointer(face);
+    ShownStrip strip;
+    QVERIFY(strip.exposed());
+    DragForm& form = strip.form;
+    QLabel* face = strip.face;
+    Pointer& pointer = strip.pointer;
     const QPoint grip(40, 12);
     pointer.press(grip);
     pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
     const QPoint dropped = position(&form);
-    QVERIFY(WindowDrag::of(*form.window(), form.application()).active());
+    QVERIFY(strip.dragging());
 
     const QPoint elsewhere = face->mapToGlobal(grip) + QPoint(80, 40);
     QMouseEvent unheld(QEvent::MouseMove, face->mapFromGlobal(elsewhere), elsewhere, Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(face, &unheld);
-    QVERIFY(!WindowDrag::of(*form.window(), form.application()).active());
+    QVERIFY(!strip.dragging());
     QCOMPARE(form.drags, 1);
     QCOMPARE(position(&form), dropped);
 }
