@@ -659,6 +659,18 @@ class E2E:
         result = self.run(["/usr/bin/python3", str(HERE / script), *args])
         return result.stdout
 
+    def labels(self, window, role="label"):
+        """The texts of a window's controls of a role, as a screen reader reads them."""
+        return self.atspi("atspi_texts.py", "velmora", window, role).splitlines()
+
+    def tooltip(self):
+        """The clock's tooltip, which screen readers read as its window's description."""
+        for line in self.atspi("atspi_description.py", "velmora").splitlines():
+            name, _, description = line.partition("\t")
+            if name == "Velmora":
+                return description
+        return ""
+
     def finish(self):
         summary = f"{len(self.passed)} passed, {len(self.failed)} failed"
         print(summary, flush=True)

@@ -30,14 +30,7 @@ def test_digits(e2e, monkeypatch):
         e2e.run(["gsettings", "set", "org.gnome.desktop.interface", "clock-format", "12h"])
 
     def face():
-        return "\n".join(e2e.atspi("atspi_texts.py", "velmora", "Velmora", "label").splitlines())
-
-    def tooltip():
-        for line in e2e.atspi("atspi_description.py", "velmora").splitlines():
-            name, _, description = line.partition("\t")
-            if name == "Velmora":
-                return description
-        return ""
+        return "\n".join(e2e.labels("Velmora"))
 
     def reads_in_arabic_digits(what, read):
         text = read()
@@ -54,7 +47,7 @@ def test_digits(e2e, monkeypatch):
         return True
 
     e2e.check("the face writes Arabic-Indic digits", e2e.soon(5, reads_in_arabic_digits, "face", face))
-    e2e.check("the tooltip's date writes the same digits", e2e.soon(3, reads_in_arabic_digits, "tooltip", tooltip))
+    e2e.check("the tooltip's date writes the same digits", e2e.soon(3, reads_in_arabic_digits, "tooltip", e2e.tooltip))
     e2e.check("the face shows ar_EG's day period", e2e.soon(3, shows_a_day_period))
 
     # The face, four times its size, to see that the day period is drawn.

@@ -54,19 +54,6 @@ def window_names(e2e):
     return sorted(line.split("\t")[0] for line in e2e.atspi("atspi_description.py", "velmora").splitlines())
 
 
-def tooltip(e2e):
-    """The clock's tooltip, which screen readers read as its window's description."""
-    for line in e2e.atspi("atspi_description.py", "velmora").splitlines():
-        name, _, description = line.partition("\t")
-        if name == "Velmora":
-            return description
-    return ""
-
-
-def labels(e2e, window):
-    return e2e.atspi("atspi_texts.py", "velmora", window, "label").splitlines()
-
-
 def show_everything(e2e, language):
     """Shows the three companions and the about window; saves the menu, the
     windows and the tooltip as screenshots."""
@@ -110,7 +97,7 @@ def test_german(e2e, monkeypatch):
         "windows", window_names(e2e), sorted(["Velmora", "Kalender", "Timer", "Stoppuhr", "Über Velmora"]), e2e)))
 
     def tooltip_german():
-        text = tooltip(e2e)
+        text = e2e.tooltip()
         if not re.fullmatch(r"Heute \S+ \((So|Mo|Di|Mi|Do|Fr|Sa)\)", text) or JAPANESE.search(text):
             e2e.note(f"tooltip: '{text}'")
             return False
@@ -118,13 +105,13 @@ def test_german(e2e, monkeypatch):
 
     e2e.check("the tooltip is German, with no Japanese in it", e2e.soon(5, tooltip_german))
     e2e.check("so is the stopwatch's face", e2e.soon(5, lambda: reads(
-        "stopwatch", labels(e2e, "Stoppuhr"), ["Stoppuhr"], e2e)))
+        "stopwatch", e2e.labels("Stoppuhr"), ["Stoppuhr"], e2e)))
     help_text = e2e.out([str(e2e.program), "--help"], env=e2e.xcb_env()) or ""
     e2e.check("and the command line's help", lambda: help_text.startswith("Aufruf: velmora"))
 
     timer = e2e.window_with_geometry(e2e.app, places.timer)
     e2e.check("one minute can be started from the strip's menu", e2e.start_one_minute, timer)
-    e2e.check("the countdown ends with German words", e2e.waits(75, lambda: "Zeit ist um!!" in labels(e2e, "Timer")))
+    e2e.check("the countdown ends with German words", e2e.waits(75, lambda: "Zeit ist um!!" in e2e.labels("Timer")))
     if e2e.desktop == "gnome":
         e2e.check("the Shell takes its notification, in German", e2e.waits(5, e2e.shell_notified, "Zeit ist um!!"))
     else:
@@ -146,10 +133,10 @@ def test_japanese(e2e, monkeypatch):
     e2e.check("the windows' names read as written", e2e.soon(5, lambda: reads(
         "windows", window_names(e2e), sorted(["Velmora", "カレンダー", "タイマー", "ストップウォッチ", "バージョン"]), e2e)))
     e2e.check("the tooltip reads as written", e2e.soon(5, lambda: re.fullmatch(
-        r"Today \S+\([日月火水木金土]\)", tooltip(e2e)) is not None))
-    e2e.check("the timer's strip too", e2e.soon(5, lambda: reads("timer", labels(e2e, "タイマー"), ["00:00", "Timer"], e2e)))
+        r"Today \S+\([日月火水木金土]\)", e2e.tooltip()) is not None))
+    e2e.check("the timer's strip too", e2e.soon(5, lambda: reads("timer", e2e.labels("タイマー"), ["00:00", "Timer"], e2e)))
     e2e.check("and the stopwatch's", e2e.soon(5, lambda: reads(
-        "stopwatch", labels(e2e, "ストップウォッチ"), ["stopwatch"], e2e)))
+        "stopwatch", e2e.labels("ストップウォッチ"), ["stopwatch"], e2e)))
     e2e.finish()
 
 

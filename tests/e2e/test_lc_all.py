@@ -22,16 +22,16 @@ def test_lc_all(e2e, monkeypatch):
     e2e.require_tools("gsettings")
 
     def face_reads(pattern):
-        face = e2e.atspi("atspi_texts.py", "velmora", "Velmora", "label")
+        face = "\n".join(e2e.labels("Velmora"))
         if not re.search(pattern, face, re.MULTILINE):
             e2e.note(f"face: '{face}'")
             return False
         return True
 
     def date_reads(pattern):
-        windows = e2e.atspi("atspi_description.py", "velmora").splitlines()
-        if not any(re.fullmatch(f"Velmora\t\\S+ {pattern}\\(.+\\)", line) for line in windows):
-            e2e.note(f"windows over AT-SPI: {' | '.join(windows)}")
+        tip = e2e.tooltip()
+        if not re.fullmatch(f"\\S+ {pattern}\\(.+\\)", tip):
+            e2e.note(f"tooltip: '{tip}'")
             return False
         return True
 

@@ -29,26 +29,23 @@ def test_regional(e2e, monkeypatch):
     e2e.require_tools("gsettings")
     e2e.show_from_clock(SHOW_CALENDAR, companion(e2e.window_geometry(e2e.clock), "calendar"))
 
-    def texts(window, role):
-        return e2e.atspi("atspi_texts.py", "velmora", window, role).splitlines()
-
     def face_reads(pattern):
-        face = "\n".join(texts("Velmora", "label"))
+        face = "\n".join(e2e.labels("Velmora"))
         if not re.search(pattern, face):
             e2e.note(f"face: '{face}'")
             return False
         return True
 
     def date_reads(pattern):
-        windows = e2e.atspi("atspi_description.py", "velmora").splitlines()
-        if not any(re.fullmatch(f"Velmora\tToday {pattern}\\(.+\\)", line) for line in windows):
-            e2e.note(f"windows over AT-SPI: {' | '.join(windows)}")
+        tip = e2e.tooltip()
+        if not re.fullmatch(f"Today {pattern}\\(.+\\)", tip):
+            e2e.note(f"tooltip: '{tip}'")
             return False
         return True
 
     def week_starts_with(letters):
         """The grid's first row holds the weekday letters, from the week's first day."""
-        cells = texts("カレンダー", "table cell")
+        cells = e2e.labels("カレンダー", "table cell")
         first = "".join(cells[:len(letters)])
         if first != letters:
             e2e.note(f"first weekday letters: '{first}'")
