@@ -46,7 +46,7 @@ private:
     QString table(const QString& context, const QString& source)
     {
         if (!loaded_) {
-            translator_ = ui::loadTranslation(QLocale::system().uiLanguages());
+            translator_ = ui::loadTranslation(ui::translationFor(QLocale::system().uiLanguages()));
             loaded_ = true;
         }
         return ui::translated(translator_.get(), context, source);

@@ -61,9 +61,9 @@ int run()
 
         // In the user's language from the first window on; a translation
         // written right to left lays the windows out so.
-        const QStringList languages = QLocale::system().uiLanguages();
-        const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(languages);
-        const std::unique_ptr<QTranslator> translation = ui::loadTranslation(languages);
+        const QString language = ui::translationFor(QLocale::system().uiLanguages());
+        const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(language);
+        const std::unique_ptr<QTranslator> translation = ui::loadTranslation(language);
         for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
             if (translator)
                 QCoreApplication::installTranslator(translator);

@@ -58,9 +58,13 @@ QStringList shippedTranslations()
     return languages;
 }
 
-std::unique_ptr<QTranslator> loadTranslation(const QStringList& uiLanguages)
+QString translationFor(const QStringList& uiLanguages)
 {
-    const QString language = chooseTranslation(uiLanguages, shippedTranslations());
+    return chooseTranslation(uiLanguages, shippedTranslations());
+}
+
+std::unique_ptr<QTranslator> loadTranslation(const QString& language)
+{
     if (language.isEmpty())
         return nullptr;
     auto translator = std::make_unique<QTranslator>();
@@ -69,15 +73,13 @@ std::unique_ptr<QTranslator> loadTranslation(const QStringList& uiLanguages)
     return translator;
 }
 
-std::unique_ptr<QTranslator> loadQtTranslation(const QStringList& uiLanguages)
+std::unique_ptr<QTranslator> loadQtTranslation(const QString& language)
 {
-    QString language = chooseTranslation(uiLanguages, shippedTranslations());
-    if (language.isEmpty())
-        language = QStringLiteral("ja");
-    else if (language == u"en")
+    if (language == u"en")
         return nullptr;
+    const QString qtLanguage = language.isEmpty() ? QStringLiteral("ja") : language;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(QStringLiteral("qtbase_") + qtLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return nullptr;
     return translator;
 }

@@ -23,15 +23,18 @@ QString chooseTranslation(const QStringList& uiLanguages, const QStringList& shi
 // The languages of the translations compiled into the program.
 QStringList shippedTranslations();
 
-// The translation chooseTranslation() picks among those shipped, loaded;
-// none for the Japanese texts as written.
-std::unique_ptr<QTranslator> loadTranslation(const QStringList& uiLanguages);
+// The translation chooseTranslation() picks among those shipped.
+QString translationFor(const QStringList& uiLanguages);
 
-// Qt's own texts (a text field's menu, say) in the language chooseTranslation()
-// picks, Japanese where it picks the texts as written, from the translations
-// Qt installs (qt6-translations-l10n); none for English, or when they are
-// not installed.
-std::unique_ptr<QTranslator> loadQtTranslation(const QStringList& uiLanguages);
+// The translation into `language`, as translationFor() names it, loaded;
+// none for the Japanese texts as written.
+std::unique_ptr<QTranslator> loadTranslation(const QString& language);
+
+// Qt's own texts (a text field's menu, say) in `language`, as translationFor()
+// names it, Japanese for the texts as written, from the translations Qt
+// installs (qt6-translations-l10n); none for English, or when they are not
+// installed.
+std::unique_ptr<QTranslator> loadQtTranslation(const QString& language);
 
 // `source` of the layout or table `context` in the language installed, or,
 // before the application exists, in that of `translator` (none: as written).

@@ -74,7 +74,7 @@ void TranslationTest::cleanup()
 
 void TranslationTest::install(const QStringList& uiLanguages)
 {
-    translator_ = ui::loadTranslation(uiLanguages);
+    translator_ = ui::loadTranslation(ui::translationFor(uiLanguages));
     if (translator_)
         QCoreApplication::installTranslator(translator_.get());
 }
@@ -307,7 +307,7 @@ void TranslationTest::qtsOwnTextsFollow()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, selectAll);
-    translator_ = ui::loadQtTranslation(uiLanguages);
+    translator_ = ui::loadQtTranslation(ui::translationFor(uiLanguages));
     if (translator_)
         QCoreApplication::installTranslator(translator_.get());
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), selectAll);

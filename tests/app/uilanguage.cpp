@@ -9,7 +9,7 @@
 
 int main()
 {
-    const QString chosen = ui::chooseTranslation(QLocale::system().uiLanguages(), ui::shippedTranslations());
+    const QString chosen = ui::translationFor(QLocale::system().uiLanguages());
     std::printf("%s\n", chosen.toUtf8().constData());
     return 0;
 }
