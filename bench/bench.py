@@ -14,16 +14,16 @@ program fails, and with 125 when the desktop does not come up.
 import argparse
 import os
 import select
-import socket
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-from ondesk import desk, run_on_own_desk
+from Xlib import X, error as xerror
+
+from ondesk import Failure, answer_within, desk, open_display, run_on_own_desk
 
 
 # velmora / bare label, at most.
@@ -44,7 +44,8 @@ def options(argv):
                         help="the private desktop both run on (default: openbox)")
     parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
     parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
-    parser.add_argument("--settle", type=float, default=3, help="seconds from the first window to the idle window (default: 3)")
+    parser.add_argument("--settle", type=float, default=3,
+                        help="seconds from the first window to the idle window (default: 3)")
     parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
     parser.add_argument("--bare", help="the program measured as the bare label "
                         "(default: BUILD_DIR/bench/velmora_barelabel); both the same checks the bench itself")
@@ -60,149 +61,59 @@ def options(argv):
     return args
 
 
-class Failure(Exception):
-    pass
-
-
 # --- Watching the X server ----------------------------------------------------
-# A minimal X11 client on the display's socket: it hears of every window
-# mapped on the screen as the server reports it, with no polling and no
-# other program in between, and asks a window's map state and _NET_WM_PID.
-
-CREATE_NOTIFY, DESTROY_NOTIFY, MAP_NOTIFY = 16, 17, 19
-STRUCTURE_NOTIFY, SUBSTRUCTURE_NOTIFY = 1 << 17, 1 << 19
-CW_EVENT_MASK = 1 << 11
-IS_VIEWABLE = 2
-
-
-def pad4(n):
-    return (n + 3) & ~3
-
-
-def x_authorization(number):
-    """The cookie XAUTHORITY holds for the local display `number` (a
-    compositor's Xwayland asks for one), or none."""
-    path = os.environ.get("XAUTHORITY") or os.path.expanduser("~/.Xauthority")
-    try:
-        data = Path(path).read_bytes()
-    except OSError:
-        return b"", b""
-    offset = 0
-
-    def field():
-        nonlocal offset
-        size = struct.unpack_from(">H", data, offset)[0]
-        offset += 2 + size
-        return data[offset - size:offset]
-
-    while offset + 2 <= len(data):
-        offset += 2  # the family: any local entry will do
-        _, display, name, cookie = field(), field(), field(), field()
-        if display in (b"", number.encode()) and name == b"MIT-MAGIC-COOKIE-1":
-            return name, cookie
-    return b"", b""
-
+# A connection of its own to the X server: it hears of every window mapped on
+# the screen as the server reports it, with no polling and no other program
+# in between, and asks a window's map state and _NET_WM_PID.
 
 class XWatch:
-    def __init__(self, display):
-        number = display.rpartition(":")[2].partition(".")[0]
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        # The abstract socket first, as libxcb does: a socket file left by a
-        # server gone, or by another desk's, may stand at the path.
-        try:
-            self.sock.connect(f"\0/tmp/.X11-unix/X{number}")
-        except OSError:
-            self.sock.connect(f"/tmp/.X11-unix/X{number}")
-        self.buffer = b""
-        self.sequence = 0
+    def __init__(self):
+        self.display = open_display()
+        # Errors of requests not waited for: windows already gone.
+        self.display.set_error_handler(lambda *_: None)
+        self.root = self.display.screen().root
         self.events = []  # (event, when it arrived in monotonic ns), oldest first
-        self.answers = {}  # sequence number -> reply or error
-        # A server that takes the connection but never answers fails the run.
-        self.sock.settimeout(10)
-        name, data = x_authorization(number)
-        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, len(name), len(data))
-                          + name.ljust(pad4(len(name)), b"\0") + data.ljust(pad4(len(data)), b"\0"))
-        status, reason, _, _, length = struct.unpack("<BBHHH", self.setup_bytes(8))
-        body = self.setup_bytes(length * 4)
-        if status != 1:
-            raise Failure(f"the X server {display} refused the connection: {body[:reason].decode(errors='replace')}")
-        vendor, formats = struct.unpack_from("<H", body, 16)[0], body[21]
-        self.root = struct.unpack_from("<I", body, 32 + pad4(vendor) + 8 * formats)[0]
-        self.sock.settimeout(None)
-        self.pid_atom = self.intern("_NET_WM_PID")
-        self.listen(self.root, SUBSTRUCTURE_NOTIFY)
+        self.pid_atom = self.ask(self.display.intern_atom, "_NET_WM_PID")
+        self.listen(self.root, X.SubstructureNotifyMask)
 
-    def setup_bytes(self, size):
-        data = b""
-        while len(data) < size:
-            try:
-                chunk = self.sock.recv(size - len(data))
-            except socket.timeout:
-                raise Failure("the X server did not answer the connection within 10 s") from None
-            if not chunk:
-                raise Failure("the X server closed the connection")
-            data += chunk
-        return data
+    def take_in(self):
+        """Takes in what the server has sent, each event stamped with the time
+        the read that brought it returned."""
+        while count := self.display.pending_events():
+            arrived = time.monotonic_ns()
+            self.events.extend((self.display.next_event(), arrived) for _ in range(count))
 
-    def receive(self, timeout):
-        """Takes in what the server sent, waiting at most timeout seconds
-        (None: as long as it takes); False when nothing came. Each event is
-        stamped with the time the read that completed it returned."""
-        if timeout is not None and not select.select([self.sock], [], [], max(timeout, 0))[0]:
-            return False
-        chunk = self.sock.recv(65536)
-        if not chunk:
-            raise Failure("the X server closed the connection")
-        arrived = time.monotonic_ns()
-        self.buffer += chunk
-        while len(self.buffer) >= 32:
-            size = 32 + (4 * struct.unpack_from("<I", self.buffer, 4)[0] if self.buffer[0] == 1 else 0)
-            if len(self.buffer) < size:
-                break
-            packet, self.buffer = self.buffer[:size], self.buffer[size:]
-            if packet[0] > 1:
-                self.events.append((packet, arrived))
-            else:
-                self.answers[struct.unpack_from("<H", packet, 2)[0]] = packet
-        return True
-
-    def send(self, request):
-        self.sock.sendall(request)
-        self.sequence = (self.sequence + 1) & 0xFFFF
-
-    def call(self, request):
-        """Sends a request and returns its reply, or None for an error."""
-        self.send(request)
-        deadline = time.monotonic() + 10
-        while self.sequence not in self.answers:
-            if not self.receive(deadline - time.monotonic()):
-                raise Failure("the X server did not answer a request within 10 s")
-        answer = self.answers.pop(self.sequence)
-        self.answers.clear()  # errors of earlier requests not waited for: windows already gone
-        return answer if answer[0] == 1 else None
-
-    def intern(self, name):
-        name = name.encode()
-        request = struct.pack("<BBHH2x", 16, 0, 2 + pad4(len(name)) // 4, len(name))
-        return struct.unpack_from("<I", self.call(request + name.ljust(pad4(len(name)), b"\0")), 8)[0]
+    def ask(self, request, *args):
+        """A request's reply, or None for an error (a window gone meanwhile);
+        the events read with it are taken in."""
+        try:
+            with answer_within(10, "a request"):
+                reply = request(*args)
+        except xerror.XError:
+            reply = None
+        self.take_in()
+        return reply
 
     def listen(self, window, mask):
-        self.send(struct.pack("<BxHIII", 2, 4, window, CW_EVENT_MASK, mask))
+        window.change_attributes(event_mask=mask)
+        self.display.flush()
 
     def viewable(self, window):
-        reply = self.call(struct.pack("<BxHI", 3, 2, window))
-        return reply is not None and reply[26] == IS_VIEWABLE
+        attributes = self.ask(window.get_attributes)
+        return attributes is not None and attributes.map_state == X.IsViewable
 
     def pid(self, window):
-        reply = self.call(struct.pack("<BBHIIIII", 20, 0, 6, window, self.pid_atom, 0, 0, 1))
-        if reply is None or reply[1] != 32 or struct.unpack_from("<I", reply, 16)[0] < 1:
+        reply = self.ask(window.get_property, self.pid_atom, X.AnyPropertyType, 0, 1)
+        if reply is None or reply.format != 32 or len(reply.value) < 1:
             return None
-        return struct.unpack_from("<I", reply, 32)[0]
+        return reply.value[0]
 
     def event(self, deadline):
         """The next event and when it arrived, or None once the deadline (monotonic ns) passes."""
         while not self.events:
-            if not self.receive((deadline - time.monotonic_ns()) / 1e9):
+            self.take_in()
+            if not self.events and not select.select([self.display], [], [],
+                                                     max(deadline - time.monotonic_ns(), 0) / 1e9)[0]:
                 return None
         return self.events.pop(0)
 
@@ -226,17 +137,15 @@ class XWatch:
                     raise Failure("it showed no window in time")
                 continue
             event, arrived = item
-            code = event[0] & 0x7F
-            parent, window = struct.unpack_from("<II", event, 4)
-            if code == CREATE_NOTIFY and parent == self.root:
-                self.listen(window, STRUCTURE_NOTIFY | SUBSTRUCTURE_NOTIFY)
-                windows.add(window)
+            if event.type == X.CreateNotify and event.parent == self.root:
+                self.listen(event.window, X.StructureNotifyMask | X.SubstructureNotifyMask)
+                windows.add(event.window)
                 # Mapped before the watch began? Then no MapNotify is coming for it.
-                if self.viewable(window) and self.pid(window) == process.pid:
+                if self.viewable(event.window) and self.pid(event.window) == process.pid:
                     return time.monotonic_ns()
-            elif code == DESTROY_NOTIFY:
-                windows.discard(window)
-            elif code == MAP_NOTIFY:
+            elif event.type == X.DestroyNotify:
+                windows.discard(event.window)
+            elif event.type == X.MapNotify:
                 for candidate in list(windows):
                     if self.viewable(candidate) and self.pid(candidate) == process.pid:
                         return arrived
@@ -360,7 +269,7 @@ def memory(programs, watch, settle):
 # --- The run ------------------------------------------------------------------
 
 def measure(args):
-    watch = XWatch(os.environ["DISPLAY"])
+    watch = XWatch()
     with tempfile.TemporaryDirectory(prefix="velmora-bench.") as logs:
         programs = [Program("velmora", args.velmora, Path(logs)), Program("bare label", args.bare, Path(logs))]
         try:
@@ -395,7 +304,8 @@ def report(args, starts, idles):
     rows = [
         ("start-up, median (ms)", f"{v_start:.1f}", f"{b_start:.1f}", start_ratio, STARTUP_TARGET),
         ("memory, RSS (MiB)", f"{v['rss'] / 1024:.1f}", f"{b['rss'] / 1024:.1f}", memory_ratio, MEMORY_TARGET),
-        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]), PSS_TARGET),
+        ("memory, PSS (MiB)", f"{v['pss'] / 1024:.1f}", f"{b['pss'] / 1024:.1f}", ratio(v["pss"], b["pss"]),
+         PSS_TARGET),
         ("  private (MiB)", f"{v['private'] / 1024:.1f}", f"{b['private'] / 1024:.1f}",
          ratio(v["private"], b["private"]), None),
         ("wake-ups a second", f"{v['wakeups']:.2f}", f"{b['wakeups']:.2f}", ratio(v["wakeups"], b["wakeups"]), None),
@@ -433,6 +343,9 @@ def main(argv):
         starts, idles = measure(args)
     except Failure as failure:
         print(f"bench: {failure}", file=sys.stderr)
+        return 2
+    except xerror.ConnectionClosedError:
+        print("bench: the X server closed the connection", file=sys.stderr)
         return 2
     except KeyboardInterrupt:
         return 130

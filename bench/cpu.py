@@ -18,26 +18,28 @@ and with 125 when the desktop does not come up.
 """
 
 import argparse
+import importlib
 import os
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-from Xlib import X, XK, display as xdisplay
+from Xlib import X, XK
 from Xlib.ext import xtest
 
-from ondesk import desk, run_on_own_desk
+from ondesk import Failure, desk, open_display, run_on_own_desk
 
+# The windows' places on the desk's screen, as the end-to-end tests work them out.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-from places import Places  # noqa: E402  pylint: disable=wrong-import-position
+places = importlib.import_module("places")
 
 # velmora's CPU per idle second, at most, as a multiple of xclock's in the
 # same run; with all three faces ticking, three times the clock's allowance.
 CLOCK_TARGET = 1.5
 ALL_THREE_TARGET = 3 * CLOCK_TARGET
 
-PLACES = Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:2])))
+PLACES = places.Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:2])))
 
 
 def options(argv):
@@ -68,10 +70,6 @@ def options(argv):
     return args
 
 
-class Failure(Exception):
-    pass
-
-
 def counters(pid):
     """All threads of a process together: time on a CPU (ns), voluntary and
     involuntary context switches. A thread gone meanwhile takes its counts
@@ -97,7 +95,7 @@ class Screen:
     input through XTEST, and what a part of the screen shows."""
 
     def __init__(self):
-        self.display = xdisplay.Display()
+        self.display = open_display()
         self.root = self.display.screen().root
         if not self.display.query_extension("XTEST"):
             raise Failure("the X server has no XTEST")

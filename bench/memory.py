@@ -12,6 +12,7 @@ with 125 when the desktop does not come up.
 """
 
 import argparse
+import importlib
 import os
 import subprocess
 import sys
@@ -25,7 +26,7 @@ EVERY = 100
 # The windows' middles where the program places them on the desk's screen:
 # the clock, the timer and stopwatch strips, the calendar's month grid.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-from places import CALENDAR_GRID_HEIGHT, Places  # noqa: E402  pylint: disable=wrong-import-position
+places = importlib.import_module("places")
 
 
 def middle(geometry, top=0):
@@ -34,11 +35,11 @@ def middle(geometry, top=0):
     return x + w // 2, y + top + (h - top) // 2
 
 
-PLACES = Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:2])))
+PLACES = places.Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:2])))
 CLOCK = middle(PLACES.clock)
 TIMER = middle(PLACES.timer)
 STOPWATCH = middle(PLACES.stopwatch)
-CALENDAR = middle(PLACES.calendar, PLACES.calendar[3] - CALENDAR_GRID_HEIGHT)
+CALENDAR = middle(PLACES.calendar, PLACES.calendar[3] - places.CALENDAR_GRID_HEIGHT)
 
 
 def options(argv):

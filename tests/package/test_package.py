@@ -10,15 +10,14 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 from pathlib import Path
 
 import pytest
 
+import e2e as helpers  # tests/e2e's, on the path through pytest.ini
+
 SOURCE = Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(SOURCE / "tests" / "e2e"))
-import e2e as helpers  # noqa: E402  pylint: disable=wrong-import-position
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
