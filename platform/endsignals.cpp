@@ -26,7 +26,7 @@ void onSignal(int signalNumber)
 
 } // namespace
 
-EndSignals::EndSignals(QObject* parent) : QObject(parent)
+EndSignals::EndSignals(QObject* parent) : EndRequests(parent)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {

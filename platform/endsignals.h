@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "platform/endrequests.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace platform {
 // handler only writes the signal's number to a pipe (a self-pipe: nothing
 // else is safe in a handler); the loop reads it. One object at a time; the
 // earlier handlers come back when it goes.
-class EndSignals final : public QObject
+class EndSignals final : public EndRequests
 {
     Q_OBJECT
 public:
@@ -22,9 +22,6 @@ public:
 
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
-
-signals:
-    void received(int signalNumber);
 
 private:
     void readPending();

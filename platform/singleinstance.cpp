@@ -80,7 +80,7 @@ struct SingleInstance::Probe {
 };
 
 SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
-    : QObject(parent), probe_(std::make_shared<Probe>()), applicationId_(applicationId),
+    : Instance(parent), probe_(std::make_shared<Probe>()), applicationId_(applicationId),
       objectPath_(QLatin1Char('/') + QString(applicationId).replace(QLatin1Char('.'), QLatin1Char('/')))
 {
     probe_->owner = this;

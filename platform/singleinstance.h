@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "platform/instance.h"
+
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -17,29 +17,18 @@ namespace platform {
 // or swapped out) runs too, but keeps listening without ever blocking: once
 // the owner answers, this one asks it to come forward and hands over; if the
 // owner goes away instead, this one takes the name and stays.
-class SingleInstance : public QObject
+class SingleInstance : public Instance
 {
     Q_OBJECT
 public:
-    enum class Role {
-        Alone,  // no bus to ask, or no answer in time
-        First,  // owns the name; later starts come to this one
-        Second, // another start owns the name and has been asked to come forward
-    };
-
     explicit SingleInstance(const QString& applicationId, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // The bus's answer, waiting for it until `patience` has passed since
     // construction.
-    Role role(std::chrono::milliseconds patience);
+    Role role(std::chrono::milliseconds patience) override;
 
 signals:
-    // A later start asked this one to come forward.
-    void activationRequested();
-    // The owner that had not answered in time is alive after all and has
-    // been asked to come forward: this start should end.
-    void handedOver();
     // The owner that had not answered went away; this one owns the name now.
     void becameFirst();
 

@@ -1,9 +1,8 @@
 #include "about/Unit5.h"
-#include "clock/Unit1.h"
 #include "support/pointer.h"
-#include "support/program.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
+#include "support/windowalone.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -21,9 +20,9 @@ using namespace ui;
 
 namespace {
 
-// The program with the about window shown through the clock's command.
-struct AboutShown : Program {
-    AboutShown() { run(QStringLiteral("N4")); }
+// The about window on its own, shown.
+struct AboutShown : WindowAlone<TForm5> {
+    AboutShown() : WindowAlone(Form5) { Form5->show(); }
 };
 
 QLabel* link()
@@ -43,8 +42,7 @@ private slots:
     void showsTheVersion();
     void linkTurnsRedUnderThePointerAndBlackOffIt();
     void clickOnTheLinkOpensTheSiteOnce();
-    void closeButtonHasTheFocusAndEnterCloses();
-    void neverTranslucentNorOnTop();
+    void enterOnTheCloseButtonCloses();
 };
 
 // The memo's lines were broken by hand for its box; a font wider than the
@@ -120,21 +118,15 @@ void AboutTest::clickOnTheLinkOpensTheSiteOnce()
     QVERIFY(Form5->component<ui::TLabel>("Label2")->caption().startsWith(QStringLiteral("https://")));
 }
 
-void AboutTest::closeButtonHasTheFocusAndEnterCloses()
+// The clock's command gives the close button the focus (tst_clockmenu).
+void AboutTest::enterOnTheCloseButtonCloses()
 {
     AboutShown program;
     QVERIFY(QTest::qWaitForWindowActive(Form5->window()));
+    Form5->component<ui::TButton>("Button1")->setFocus();
     QTRY_VERIFY(Form5->component<ui::TButton>("Button1")->focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!Form5->visible());
-}
-
-void AboutTest::neverTranslucentNorOnTop()
-{
-    AboutShown program;
-    Form1->component<ui::TMenuItem>("N3")->action()->trigger();
-    QCOMPARE(Form5->window()->windowOpacity(), 1.0);
-    QVERIFY(!(Form5->window()->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 QTEST_MAIN(AboutTest)

@@ -1,9 +1,8 @@
 #include "calendar/Unit2.h"
-#include "clock/Unit1.h"
 #include "support/pointer.h"
-#include "support/program.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
+#include "support/windowalone.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -21,10 +20,12 @@ using namespace ui;
 
 namespace {
 
-// The program with the calendar shown through the clock's command, on
-// Wednesday 2026-12-09.
-struct CalendarShown : Program {
-    CalendarShown() { run(QStringLiteral("N1")); }
+// The calendar on its own, shown, on Wednesday 2026-12-09 unless told otherwise.
+struct CalendarShown : WindowAlone<TForm2> {
+    explicit CalendarShown(const QDateTime& start = FakeServices::firstMoment()) : WindowAlone(Form2, start)
+    {
+        Form2->show();
+    }
 };
 
 QCalendarWidget* calendar()
@@ -57,9 +58,8 @@ class CalendarTest : public QObject
     Q_OBJECT
 private slots:
     void init() { failOnWarnings(); }
-    void showsTodayBelowTheClock();
+    void showsToday();
     void makesTheMonthWhenFirstShown();
-    void clockCommandReturnsToToday();
     void singleClickSelectsAndStays();
     void doubleClickCloses();
     void rightClickMenuOnlyOnTheCalendar();
@@ -77,7 +77,7 @@ private slots:
     void marksTodayOnTheDaysTheClocksChange();
 };
 
-void CalendarTest::showsTodayBelowTheClock()
+void CalendarTest::showsToday()
 {
     CalendarShown program;
     QVERIFY(Form2->visible());
@@ -92,7 +92,7 @@ void CalendarTest::showsTodayBelowTheClock()
 // shows the calendar never makes them.
 void CalendarTest::makesTheMonthWhenFirstShown()
 {
-    Program program;
+    WindowAlone<TForm2> program(Form2);
     QVERIFY(!calendar());
     QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
     QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
@@ -103,16 +103,6 @@ void CalendarTest::makesTheMonthWhenFirstShown()
     const QTextCharFormat today = calendar()->dateTextFormat(QDate(2026, 12, 9));
     QVERIFY(today.fontUnderline() && today.fontWeight() == QFont::Bold);
     QVERIFY(!calendar()->dateTextFormat(QDate(2026, 12, 8)).fontUnderline());
-}
-
-void CalendarTest::clockCommandReturnsToToday()
-{
-    CalendarShown program;
-    Form2->component<ui::TMonthCalendar>("MonthCalendar1")->setDate(QDate(2027, 3, 15));
-    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 3);
-    Form1->component<ui::TMenuItem>("N6")->action()->trigger();
-    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
-    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
 }
 
 void CalendarTest::singleClickSelectsAndStays()
@@ -183,9 +173,11 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
     const QDate picked(2027, 1, 15);
     calendar()->setCurrentPage(picked.year(), picked.month());
     calendar()->setSelectedDate(picked);
+    if (!changedWhileShown)
+        Form2->close();
     program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
     if (!changedWhileShown) {
-        Form1->component<ui::TMenuItem>("N1")->action()->trigger();
+        Form2->show();
     } else {
         QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), picked.month());
         QCOMPARE(calendar()->yearShown(), picked.year());
@@ -218,9 +210,11 @@ void CalendarTest::writesTheLocalesDigits()
     QFETCH(QString, ninth);
     QFETCH(QString, year);
     CalendarShown program;
+    if (!changedWhileShown)
+        Form2->close();
     program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
     if (!changedWhileShown)
-        Form1->component<ui::TMenuItem>("N1")->action()->trigger();
+        Form2->show();
     auto* view = calendar()->findChild<QTableView*>();
     auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
     QVERIFY(delegate);
@@ -295,9 +289,7 @@ void CalendarTest::todayLeftSelectedFollowsAtMidnight()
     QFETCH(QDate, selected);
     QFETCH(int, shownYear);
     QFETCH(int, shownMonth);
-    Program program;
-    program.fake.time.setWallClock(QDateTime(lastDay, QTime(23, 59, 58)));
-    program.run(QStringLiteral("N1"));
+    CalendarShown program(QDateTime(lastDay, QTime(23, 59, 58)));
     if (!todayLeftSelected)
         calendar()->setSelectedDate(QDate(lastDay.year(), lastDay.month(), 3));
     program.fake.time.advance(std::chrono::seconds(3));
@@ -327,9 +319,7 @@ void CalendarTest::marksTodayOnTheDaysTheClocksChange()
     const QDateTime start(day, QTime(0, 0, 5));
     const QDateTime midnight(day.addDays(1), QTime(0, 0));
     QCOMPARE(start.secsTo(midnight), hours * 3600 - 5);
-    Program program;
-    program.fake.time.setWallClock(start);
-    program.run(QStringLiteral("N1"));
+    CalendarShown program(start);
     program.fake.time.advance(std::chrono::milliseconds(start.msecsTo(midnight) - 2000));
     QVERIFY(calendar()->dateTextFormat(day).fontUnderline());
     QVERIFY(!calendar()->dateTextFormat(day.addDays(1)).fontUnderline());

@@ -35,12 +35,16 @@ private slots:
     void menuHasTheItemsInOrder();
     void placesCompanions_data();
     void placesCompanions();
+    void showingAllReturnsTheCalendarToToday();
     void translucencySwitchesHiddenWindowsToo();
+    void theAboutWindowIsNeverTranslucentNorOnTop();
     void moveTogetherAgreesWithItsMark();
     void checkMarkFlipsOncePerRealClick();
     void companionsFollowADragOfTheClock_data();
     void companionsFollowADragOfTheClock();
     void versionShowsTheAboutWindow();
+    void theCountdownsNotificationOffersTheTimerCommand();
+    void aClickOnTheNotificationShowsTheStripBelowTheClock();
     void exitSaysGoodbyeAndEnds();
     void companionsAboveTheClockYieldWhileAnotherApplicationIsActive_data();
     void companionsAboveTheClockYieldWhileAnotherApplicationIsActive();
@@ -96,6 +100,17 @@ void ClockMenuTest::placesCompanions()
     }
 }
 
+void ClockMenuTest::showingAllReturnsTheCalendarToToday()
+{
+    Program program;
+    program.run(QStringLiteral("N1"));
+    Form2->component<ui::TMonthCalendar>("MonthCalendar1")->setDate(QDate(2027, 3, 15));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 3);
+    program.run(QStringLiteral("N6"));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), QDate(2026, 12, 9));
+    QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->shownMonth(), 12);
+}
+
 void ClockMenuTest::translucencySwitchesHiddenWindowsToo()
 {
     Program program;
@@ -112,6 +127,15 @@ void ClockMenuTest::translucencySwitchesHiddenWindowsToo()
     QVERIFY(!Form1->component<ui::TMenuItem>("N3")->checked());
     for (TForm* form : programForms())
         QCOMPARE(form->window()->windowOpacity(), 1.0);
+}
+
+void ClockMenuTest::theAboutWindowIsNeverTranslucentNorOnTop()
+{
+    Program program;
+    program.run(QStringLiteral("N4"));
+    program.run(QStringLiteral("N3"));
+    QCOMPARE(Form5->window()->windowOpacity(), 1.0);
+    QVERIFY(!(Form5->window()->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void ClockMenuTest::moveTogetherAgreesWithItsMark()
@@ -192,6 +216,33 @@ void ClockMenuTest::versionShowsTheAboutWindow()
     QCOMPARE(position(Form5), QPoint(358, 263));
     QTRY_COMPARE(QApplication::activeWindow(), Form5->window());
     QCOMPARE(QApplication::focusWidget(), widgetOf<QPushButton>(Form5, QStringLiteral("Button1")));
+}
+
+// The window set hands the timer the clock's command, which the end's
+// notification offers under its caption.
+void ClockMenuTest::theCountdownsNotificationOffersTheTimerCommand()
+{
+    Program program({.clockShown = false});
+    Form3->pickDuration(1);
+    program.fake.time.advance(std::chrono::minutes(1));
+    QCOMPARE(program.fake.notifications.posted.size(), 1);
+    QCOMPARE(program.fake.notifications.posted.last().notification.actionLabel, QStringLiteral("タイマー表示"));
+}
+
+void ClockMenuTest::aClickOnTheNotificationShowsTheStripBelowTheClock()
+{
+    Program program;
+    Form3->show();
+    Form3->setLeft(100);
+    Form3->setTop(500);
+    Form3->pickDuration(1);
+    Form3->close(); // as the window manager's close does; the countdown goes on
+    program.fake.time.advance(std::chrono::minutes(1));
+    program.fake.notifications.click();
+    QVERIFY(Form3->visible());
+    QCOMPARE(position(Form3), position(Form1) + QPoint(0, 29));
+    QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
+    QCOMPARE(Form3->component<ui::TLabel>("Label1")->caption(), QStringLiteral("時間です!!"));
 }
 
 void ClockMenuTest::exitSaysGoodbyeAndEnds()

@@ -1,10 +1,10 @@
 #include "stopwatch/Unit4.h"
 #include "support/fakeservices.h"
 #include "support/pointer.h"
-#include "support/program.h"
 #include "support/steps.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
+#include "support/windowalone.h"
 
 #include <QLabel>
 #include <QTest>
@@ -149,7 +149,7 @@ void StopwatchTest::measures()
 
 void StopwatchTest::goesOnWhileHidden()
 {
-    Program program({.clockShown = false});
+    WindowAlone<TForm4> program(Form4);
     Form4->show();
     Form4->N1Click(nullptr);
     Form4->Exit1Click(nullptr);
@@ -161,7 +161,7 @@ void StopwatchTest::goesOnWhileHidden()
 
 void StopwatchTest::clickOnTheFaceResetsAndHides()
 {
-    Program program({.clockShown = false});
+    WindowAlone<TForm4> program(Form4);
     Form4->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form4->window()));
     Form4->N1Click(nullptr);

@@ -53,7 +53,8 @@ format::StringTable shippedStrings();
 // Everything a window needs, under the test's control. Virtual time starts
 // on Wednesday 2026-12-09 at 09:05:07.250 unless told otherwise.
 struct FakeServices {
-    explicit FakeServices(const QDateTime& start = QDateTime(QDate(2026, 12, 9), QTime(9, 5, 7, 250)));
+    static QDateTime firstMoment() { return QDateTime(QDate(2026, 12, 9), QTime(9, 5, 7, 250)); }
+    explicit FakeServices(const QDateTime& start = firstMoment());
 
     VirtualTimeSource time;
     FixedRegionalFormats regional;

@@ -1,6 +1,7 @@
 #include "support/program.h"
 
 #include "about/Unit5.h"
+#include "app/wiring.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
 #include "stopwatch/Unit4.h"
@@ -9,19 +10,22 @@
 
 #include <QAction>
 #include <QTest>
+#include <QWidget>
 
 Program::Program(const Options& options)
 {
     // The layouts name fonts by the names they were drawn with.
     ui::installFontSubstitutes();
     fake.desktop.screens = options.screens;
-    // As start-up does: the clock shows before the other windows are made.
-    windows.emplace(fake.services, [this, &options] {
+    if (options.handsOver)
+        instance.answer = platform::Instance::Role::Second;
+    const std::function<bool()> startUp = app::wire(fake.application, instance, endRequests);
+    windows.emplace(fake.services, [this, &startUp] {
         clockMadeAlone = Form1 && !Form2 && !Form3 && !Form4 && !Form5;
-        if (options.clockShown)
-            Form1->show();
-        return !options.handsOver;
+        return startUp();
     });
+    if (!options.clockShown && Form1)
+        Form1->window()->hide();
 }
 
 void Program::run(const QString& command) const

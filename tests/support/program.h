@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/windowset.h"
+#include "platform/endrequests.h"
+#include "platform/instance.h"
 #include "support/fakeservices.h"
 
 #include <QList>
@@ -13,14 +15,23 @@ namespace ui {
 class TForm;
 }
 
-// The program put together as at start-up, on fake services: the layouts'
-// fonts substituted, the five windows made in order and reachable as
-// Form1 ... Form5 while it lives.
+// The running clock's answer, as the test gives it.
+class FakeInstance final : public platform::Instance
+{
+public:
+    Role role(std::chrono::milliseconds) override { return answer; }
+    Role answer = Role::Alone;
+};
+
+// The program put together and wired as at start-up, on fake services: the
+// layouts' fonts substituted, the five windows made in order and reachable
+// as Form1 ... Form5 while it lives.
 struct Program {
     struct Options {
         // The desktop's monitors, the primary first.
         QList<QRect> screens{QRect(0, 0, 1024, 768)};
-        // Start-up shows the clock; a test of a window on its own may not want it.
+        // Start-up shows the clock; a test of another window may want it
+        // hidden again.
         bool clockShown = true;
         // A start that finds the clock already running gives way once its
         // own clock exists.
@@ -34,6 +45,9 @@ struct Program {
     void run(const QString& command) const;
 
     FakeServices fake;
+    // What reaches the program from outside, fired by the test.
+    FakeInstance instance;
+    platform::EndRequests endRequests;
     // Whether the clock stood alone, the others not yet made, when start-up
     // showed it.
     bool clockMadeAlone = false;

@@ -1,9 +1,8 @@
-#include "clock/Unit1.h"
 #include "support/fakeservices.h"
-#include "support/program.h"
 #include "support/steps.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
+#include "support/windowalone.h"
 #include "timer/Unit3.h"
 
 #include <QApplication>
@@ -37,6 +36,36 @@ namespace {
         .play(steps);
 }
 
+// Stands for the window that commands the strip: the window set hands the
+// timer a command of another window's menu, as it does the clock's.
+class Commander final : public TForm
+{
+    Q_OBJECT
+public:
+    explicit Commander(const Services& services) : TForm(services, QStringLiteral("Form9"), QStringLiteral("TForm9"))
+    {
+        loadFromText(QStringLiteral("commander.dfm"),
+                     "object Form9: TForm9\n"
+                     "  object PopupMenu1: TPopupMenu\n"
+                     "    object ShowTimer1: TMenuItem\n"
+                     "      Caption = 'タイマーを見る'\n"
+                     "      OnClick = ShowTimer1Click\n"
+                     "    end\n"
+                     "  end\n"
+                     "end\n");
+    }
+
+    TMenuItem* command() const { return findChild<TMenuItem*>(QStringLiteral("ShowTimer1")); }
+    int runs = 0;
+
+public slots:
+    void ShowTimer1Click(ui::TObject*)
+    {
+        ++runs;
+        Form3->show();
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(FakeNotifications::Server)
@@ -55,8 +84,8 @@ private slots:
     void notifiesTheEnd_data();
     void notifiesTheEnd();
     void theNotificationSaysWhatEnded();
-    void aClickShowsTheStripBelowTheClock();
-    void theProgramsEndWithdrawsTheNotification();
+    void aClickOnTheNotificationRunsTheHandedCommand();
+    void theWindowsEndWithdrawsTheNotification();
 };
 
 void CountdownTest::countsDown_data()
@@ -203,7 +232,7 @@ void CountdownTest::picksThroughTheRealMenu()
 
 void CountdownTest::goesOnWhileHidden()
 {
-    Program program({.clockShown = false});
+    WindowAlone<TForm3> program(Form3);
     Form3->show();
     Form3->pickDuration(2);
     Form3->close(); // as the window manager's close does
@@ -280,7 +309,9 @@ void CountdownTest::notifiesTheEnd()
 
 void CountdownTest::theNotificationSaysWhatEnded()
 {
-    Program program({.clockShown = false});
+    WindowAlone<TForm3> program(Form3);
+    Commander commander(program.fake.services);
+    Form3->setShowCommand(commander.command());
     for (const char* name : {"N31", "N30u1"}) {
         TMenuItem* item = Form3->findChild<TMenuItem*>(QLatin1String(name));
         item->action()->trigger();
@@ -288,36 +319,33 @@ void CountdownTest::theNotificationSaysWhatEnded()
         const Notification& notification = program.fake.notifications.posted.last().notification;
         QCOMPARE(notification.summary, QStringLiteral("時間です!!"));
         QCOMPARE(notification.body, item->caption());
-        QCOMPARE(notification.actionLabel, QStringLiteral("タイマー表示"));
+        QCOMPARE(notification.actionLabel, QStringLiteral("タイマーを見る"));
         QCOMPARE(notification.soundName, QStringLiteral("alarm-clock-elapsed"));
     }
     QCOMPARE(program.fake.notifications.posted.last().notification.body, QStringLiteral("30分"));
 }
 
-void CountdownTest::aClickShowsTheStripBelowTheClock()
+void CountdownTest::aClickOnTheNotificationRunsTheHandedCommand()
 {
-    Program program;
-    Form3->show();
-    Form3->setLeft(100);
-    Form3->setTop(500);
-    if (!play(program.fake, *Form3, QStringLiteral("pick:1")))
-        return;
-    Form3->close(); // as the window manager's close does; the countdown goes on
+    WindowAlone<TForm3> program(Form3);
+    Commander commander(program.fake.services);
+    Form3->setShowCommand(commander.command());
+    Form3->pickDuration(1);
     program.fake.time.advance(milliseconds(60'000));
+    QVERIFY(!Form3->visible());
     program.fake.notifications.click();
+    QCOMPARE(commander.runs, 1);
     QVERIFY(Form3->visible());
-    QCOMPARE(position(Form3), position(Form1) + QPoint(0, 29));
-    QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
     QCOMPARE(Form3->component<ui::TLabel>("Label1")->caption(), QStringLiteral("時間です!!"));
 }
 
-void CountdownTest::theProgramsEndWithdrawsTheNotification()
+void CountdownTest::theWindowsEndWithdrawsTheNotification()
 {
-    Program program({.clockShown = false});
+    WindowAlone<TForm3> program(Form3);
     if (!play(program.fake, *Form3, QStringLiteral("pick:1 wait:60000")))
         return;
     QCOMPARE(program.fake.notifications.onScreen().size(), 1);
-    program.windows.reset();
+    program.release();
     QCOMPARE(program.fake.notifications.withdrawn, QList<quint64>{1});
     QVERIFY(program.fake.notifications.onScreen().isEmpty());
 }
