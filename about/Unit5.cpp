@@ -10,6 +10,13 @@ TForm5* Form5 = nullptr;
 TForm5::TForm5(const Services& services) : TForm(services, QStringLiteral("Form5"), QStringLiteral("TForm5"))
 {
     load(QStringLiteral("Unit5"));
+    link_ = bind<TLabel>("Label2");
+    closeButton_ = bind<TButton>("Button1");
+}
+
+void TForm5::focusCloseButton()
+{
+    closeButton_->setFocus();
 }
 
 void TForm5::Image1MouseMove(TObject*, TShiftState Shift, int, int)
@@ -25,17 +32,17 @@ void TForm5::Label1MouseMove(TObject*, TShiftState Shift, int, int)
 // The link's text is the address it opens.
 void TForm5::Label2Click(TObject*)
 {
-    services().desktop.openUrl(component<TLabel>("Label2")->caption());
+    services().desktop.openUrl(link_->caption());
 }
 
 void TForm5::Label2MouseMove(TObject*, TShiftState, int, int)
 {
-    component<TLabel>("Label2")->setFontColor(format::clRed);
+    link_->setFontColor(format::clRed);
 }
 
 void TForm5::Label2MouseLeave(TObject*)
 {
-    component<TLabel>("Label2")->setFontColor(format::clBlack);
+    link_->setFontColor(format::clBlack);
 }
 
 void TForm5::Button1Click(TObject*)

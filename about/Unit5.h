@@ -13,6 +13,9 @@ class TForm5 : public ui::TForm
 public:
     explicit TForm5(const ui::Services& services);
 
+    // Puts the keyboard focus on the button that closes the window.
+    void focusCloseButton();
+
 public slots:
     void Image1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void Label1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
@@ -20,6 +23,10 @@ public slots:
     void Label2MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void Label2MouseLeave(ui::TObject* Sender);
     void Button1Click(ui::TObject* Sender);
+
+private:
+    ui::TLabel* link_ = nullptr;
+    ui::TButton* closeButton_ = nullptr;
 };
 
 extern TForm5* Form5;

@@ -12,6 +12,7 @@
 #include "platform/systemtimesource.h"
 #include "platform/tooltiptimings.h"
 #include "ui/application.h"
+#include "ui/layoutsource.h"
 #include "ui/qtvalues.h"
 #include "ui/translation.h"
 
@@ -51,7 +52,8 @@ int run()
         platform::SystemRegionalFormats regional;
         platform::SystemDesktop desktop;
         platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
-        const ui::Services services{time, regional, desktop, application, notifications, strings};
+        const ui::CompiledLayouts layouts;
+        const ui::Services services{time, regional, desktop, application, notifications, strings, layouts};
 
         // Not quit(): it first asks every window to close, and the forms
         // answer a close by hiding or by asking for this very end.

@@ -33,7 +33,7 @@ WindowSet::WindowSet(const ui::Services& services, const std::function<bool()>& 
     stopwatch_.make(services);
     about_.make(services);
     // The clock commands the strip; the strip knows only the command.
-    Form3->setShowCommand(Form1->component<ui::TMenuItem>("N2"));
+    Form3->setShowCommand(Form1->timerCommand());
 }
 
 WindowSet::~WindowSet()

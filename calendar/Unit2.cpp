@@ -9,6 +9,12 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(const Services& services) : TForm(services, QStringLiteral("Form2"), QStringLiteral("TForm2"))
 {
     load(QStringLiteral("Unit2"));
+    calendar_ = bind<TMonthCalendar>("MonthCalendar1");
+}
+
+void TForm2::showMonthOf(QDate date)
+{
+    calendar_->setDate(date);
 }
 
 void TForm2::Image1Click(TObject*)

@@ -30,6 +30,11 @@ TForm1::TForm1(const Services& services) : TForm(services, QStringLiteral("Form1
     farewell_ = services.strings.string(QStringLiteral("Farewell"));
 
     load(QStringLiteral("Unit1"));
+    face_ = bind<TLabel>("Label1");
+    timerItem_ = bind<TMenuItem>("N2");
+    translucentItem_ = bind<TMenuItem>("N3");
+    togetherItem_ = bind<TMenuItem>("N7");
+
     monitors_ = services.desktop.screenGeometries();
     connect(&services.desktop, &platform::Desktop::screensChanged, this, &TForm1::monitorsChanged);
 }
@@ -74,7 +79,7 @@ void TForm1::Timer1Timer(TObject*)
 {
     const QDateTime now = services().time.localNow();
     const platform::RegionalSettings& regional = services().regional.current();
-    component<TLabel>("Label1")->setCaption(platform::formatLongTime(now.time(), regional));
+    face_->setCaption(platform::formatLongTime(now.time(), regional));
     if (now.date() == hintDate_ && regional == hintRegional_)
         return;
     hintDate_ = now.date();
@@ -102,7 +107,7 @@ void TForm1::place(TForm* companion, Offset offset) const
 void TForm1::showCalendar()
 {
     place(Form2, shownAt.calendar);
-    Form2->component<TMonthCalendar>("MonthCalendar1")->setDate(services().time.localNow().date());
+    Form2->showMonthOf(services().time.localNow().date());
     Form2->show();
 }
 
@@ -145,26 +150,24 @@ void TForm1::N3Click(TObject*)
 {
     for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4})
         form->setAlphaBlend(!form->alphaBlend());
-    TMenuItem* translucent = component<TMenuItem>("N3");
-    translucent->setChecked(!translucent->checked());
+    translucentItem_->setChecked(!translucentItem_->checked());
 }
 
 void TForm1::N7Click(TObject*)
 {
-    TMenuItem* together = component<TMenuItem>("N7");
-    together->setChecked(!together->checked());
-    MoveTogether = together->checked() ? 1 : 0;
+    togetherItem_->setChecked(!togetherItem_->checked());
+    MoveTogether = togetherItem_->checked() ? 1 : 0;
 }
 
 void TForm1::N4Click(TObject*)
 {
     Form5->show();
-    Form5->component<TButton>("Button1")->setFocus();
+    Form5->focusCloseButton();
 }
 
 void TForm1::Exit1Click(TObject*)
 {
-    component<TLabel>("Label1")->setCaption(farewell_);
+    face_->setCaption(farewell_);
     close();
 }
 

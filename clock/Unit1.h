@@ -22,8 +22,11 @@ public:
     explicit TForm1(const ui::Services& services);
 
     // Whether the companions follow the clock after it is dragged; agrees
-    // with the check mark of N7.
+    // with the check mark of the menu's move-together item.
     int MoveTogether = 0;
+
+    // The menu command that shows the timer strip.
+    ui::TMenuItem* timerCommand() const { return timerItem_; }
 
 public slots:
     void FormCreate(ui::TObject* Sender);
@@ -67,6 +70,11 @@ private:
     void showCalendar();
     void showTimer();
     void showStopwatch();
+
+    ui::TLabel* face_ = nullptr;
+    ui::TMenuItem* timerItem_ = nullptr;
+    ui::TMenuItem* translucentItem_ = nullptr;
+    ui::TMenuItem* togetherItem_ = nullptr;
 
     QString todayPrefix_;
     QStringList weekdaySuffixes_;

@@ -19,6 +19,9 @@ TForm4::TForm4(const Services& services) : TForm(services, QStringLiteral("Form4
     resetFace_ = services.strings.string(QStringLiteral("StopwatchReset"));
 
     load(QStringLiteral("Unit4"));
+    face_ = bind<TLabel>("Label2");
+    ticks_ = bind<TTimer>("Timer1");
+    pauseItem_ = bind<TMenuItem>("N2");
 }
 
 platform::Milliseconds TForm4::reading() const
@@ -30,43 +33,40 @@ platform::Milliseconds TForm4::reading() const
 void TForm4::N1Click(TObject*)
 {
     StartTime = services().time.uptime();
-    component<TTimer>("Timer1")->setInterval(tickInterval);
+    ticks_->setInterval(tickInterval);
     CarriedTime = platform::Milliseconds(0);
 }
 
 void TForm4::Timer1Timer(TObject*)
 {
     ElapsedTime = reading();
-    component<TLabel>("Label2")->setCaption(platform::formatDuration(ElapsedTime, services().regional.current()));
+    face_->setCaption(platform::formatDuration(ElapsedTime, services().regional.current()));
 }
 
-// The check mark of N2 is the paused flag. A pause keeps the exact reading,
+// The pause item's check mark is the paused flag. A pause keeps the exact reading,
 // so pausing and resuming loses no time; the face still changes only on ticks.
 void TForm4::N2Click(TObject*)
 {
-    TMenuItem* pause = component<TMenuItem>("N2");
-    TTimer* ticks = component<TTimer>("Timer1");
-    TLabel* face = component<TLabel>("Label2");
-    const bool running = ticks->interval() != 0;
-    ticks->setInterval(0);
-    if (pause->checked()) {
-        ticks->setInterval(tickInterval);
-        face->setFontColor(format::clBlack);
+    const bool running = ticks_->interval() != 0;
+    ticks_->setInterval(0);
+    if (pauseItem_->checked()) {
+        ticks_->setInterval(tickInterval);
+        face_->setFontColor(format::clBlack);
         CarriedTime = ElapsedTime;
         StartTime = services().time.uptime();
     } else {
         if (running)
             ElapsedTime = reading();
-        face->setFontColor(format::clRed);
+        face_->setFontColor(format::clRed);
     }
-    pause->setChecked(!pause->checked());
+    pauseItem_->setChecked(!pauseItem_->checked());
 }
 
 void TForm4::N3Click(TObject*)
 {
-    component<TTimer>("Timer1")->setInterval(0);
+    ticks_->setInterval(0);
     CarriedTime = platform::Milliseconds(0);
-    component<TLabel>("Label2")->setCaption(resetFace_);
+    face_->setCaption(resetFace_);
 }
 
 void TForm4::Label2Click(TObject* Sender)

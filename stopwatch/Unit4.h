@@ -32,6 +32,10 @@ public slots:
 private:
     platform::Milliseconds reading() const;
 
+    ui::TLabel* face_ = nullptr;
+    ui::TTimer* ticks_ = nullptr;
+    ui::TMenuItem* pauseItem_ = nullptr;
+
     QString resetFace_;
 };
 

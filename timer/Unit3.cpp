@@ -35,12 +35,18 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     timesUpSound_ = services.strings.string(QStringLiteral("TimesUpSound"));
 
     load(QStringLiteral("Unit3"));
+    count_ = bind<TLabel>("Label1");
+    title_ = bind<TLabel>("Label2");
+    ticks_ = bind<TTimer>("Timer1");
+    pauseItem_ = bind<TMenuItem>("N2");
+    for (std::size_t index = 0; index < durationItemNames.size(); ++index)
+        durationItems_[index] = bind<TMenuItem>(durationItemNames[index]);
 
     // A reset brings back the strip as the layout first draws it, its count
     // in the digits the running count will have.
-    idleTitle_ = component<TLabel>("Label2")->caption();
-    idleCount_ = component<TLabel>("Label1")->caption();
-    component<TLabel>("Label1")->setCaption(platform::withLocaleDigits(idleCount_, services.regional.current()));
+    idleTitle_ = title_->caption();
+    idleCount_ = count_->caption();
+    count_->setCaption(platform::withLocaleDigits(idleCount_, services.regional.current()));
 
     connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
     connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
@@ -68,29 +74,27 @@ std::optional<PublishedHandler> TForm3::handler(const QString& name)
 void TForm3::pickDuration(int minutes)
 {
     withdrawNotification();
-    duration_ = component<TMenuItem>(durationItemNames[std::size_t(minutes - 1)])->caption();
+    duration_ = durationItems_[std::size_t(minutes - 1)]->caption();
     DisplayMinutes = minutes;
     RemainingSeconds = DisplayMinutes * 60;
-    component<TTimer>("Timer1")->setInterval(tickInterval);
+    ticks_->setInterval(tickInterval);
 }
 
 void TForm3::Timer1Timer(TObject*)
 {
     // A late tick takes off every second that really passed.
-    TTimer* ticks = component<TTimer>("Timer1");
-    RemainingSeconds = std::max(0, RemainingSeconds - ticks->periods());
+    RemainingSeconds = std::max(0, RemainingSeconds - ticks_->periods());
 
     DisplayMinutes = RemainingSeconds / 60;
     DisplaySeconds = RemainingSeconds % 60;
-    TLabel* count = component<TLabel>("Label1");
-    count->setCaption(platform::withLocaleDigits(
+    count_->setCaption(platform::withLocaleDigits(
         twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds), services().regional.current()));
 
     if (RemainingSeconds == 0) {
-        ticks->setInterval(0);
-        component<TLabel>("Label2")->setCaption(QString());
-        count->setCaption(timesUp_);
-        count->setFontColor(format::clYellow);
+        ticks_->setInterval(0);
+        title_->setCaption(QString());
+        count_->setCaption(timesUp_);
+        count_->setFontColor(format::clYellow);
         notifyTimesUp();
     }
 }
@@ -128,34 +132,29 @@ void TForm3::notificationClosed(platform::Notifications::Id id)
         notification_ = 0;
 }
 
-// The check mark of N2 is the paused flag.
+// The pause item's check mark is the paused flag.
 void TForm3::N2Click(TObject*)
 {
-    TMenuItem* pause = component<TMenuItem>("N2");
-    TTimer* ticks = component<TTimer>("Timer1");
-    TLabel* count = component<TLabel>("Label1");
-    if (pause->checked()) {
+    if (pauseItem_->checked()) {
         // Nothing left to count: resuming only clears the pause.
         if (RemainingSeconds > 0)
-            ticks->setInterval(tickInterval);
-        count->setFontColor(format::clBlack);
+            ticks_->setInterval(tickInterval);
+        count_->setFontColor(format::clBlack);
     } else {
-        ticks->setInterval(0);
-        count->setFontColor(format::clRed);
+        ticks_->setInterval(0);
+        count_->setFontColor(format::clRed);
     }
-    pause->setChecked(!pause->checked());
+    pauseItem_->setChecked(!pauseItem_->checked());
 }
 
 void TForm3::N3Click(TObject*)
 {
     withdrawNotification();
-    component<TTimer>("Timer1")->setInterval(0);
-    TLabel* title = component<TLabel>("Label2");
-    title->setFontColor(format::clBlack);
-    title->setCaption(idleTitle_);
-    TLabel* count = component<TLabel>("Label1");
-    count->setFontColor(format::clBlack);
-    count->setCaption(platform::withLocaleDigits(idleCount_, services().regional.current()));
+    ticks_->setInterval(0);
+    title_->setFontColor(format::clBlack);
+    title_->setCaption(idleTitle_);
+    count_->setFontColor(format::clBlack);
+    count_->setCaption(platform::withLocaleDigits(idleCount_, services().regional.current()));
 }
 
 void TForm3::Label2DblClick(TObject* Sender)
@@ -167,12 +166,12 @@ void TForm3::Label2DblClick(TObject* Sender)
 void TForm3::Close1Click(TObject*)
 {
     withdrawNotification();
-    component<TTimer>("Timer1")->setInterval(0);
+    ticks_->setInterval(0);
     close();
 }
 
-// Label2 covers the strip and takes its mouse input; the handler keeps the
-// name it has always had.
+// The title covers the strip and takes its mouse input; the handler keeps
+// the name it has always had.
 void TForm3::Label1MouseMove(TObject*, TShiftState Shift, int, int)
 {
     BeginWindowDrag(this, Shift);

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 // The countdown timer strip: 1 to 30 minutes, counted down in minutes and
 // seconds, ending with a message in yellow and a desktop notification, whose
 // click shows the strip as the clock's menu does.
@@ -47,6 +49,12 @@ private:
     void withdrawNotification();
     void notificationClicked(platform::Notifications::Id id);
     void notificationClosed(platform::Notifications::Id id);
+
+    ui::TLabel* count_ = nullptr;
+    ui::TLabel* title_ = nullptr; // covers the strip and takes its mouse input
+    ui::TTimer* ticks_ = nullptr;
+    ui::TMenuItem* pauseItem_ = nullptr;
+    std::array<ui::TMenuItem*, 30> durationItems_{}; // 1 to 30 minutes
 
     QString idleTitle_;
     QString idleCount_;

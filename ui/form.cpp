@@ -8,10 +8,10 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/layoutloader.h"
+#include "ui/layoutsource.h"
 #include "ui/qtvalues.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QWidget>
@@ -231,6 +231,19 @@ QList<TControl*> TForm::controls() const
     return findChildren<TControl*>(Qt::FindDirectChildrenOnly);
 }
 
+TComponent* TForm::findComponent(QAnyStringView name) const
+{
+    return findChild<TComponent*>(name.toString(), Qt::FindDirectChildrenOnly);
+}
+
+void TForm::unbound(QAnyStringView name, const TComponent* found, const QMetaObject& kind) const
+{
+    const QString what = found ? QStringLiteral("a ") + found->className() : QStringLiteral("no such item");
+    throw format::LayoutError(layoutName_, 0, name.toString(),
+                              what + QStringLiteral("; ") + className_ + QStringLiteral(" needs a ") +
+                                  QString::fromLatin1(kind.className()).section(u':', -1));
+}
+
 void TForm::missingComponent(QAnyStringView name, const QMetaObject& kind) const
 {
     qFatal("%s has no %s named %s", qPrintable(objectName()), kind.className(), qPrintable(name.toString()));
@@ -400,14 +413,13 @@ void TForm::placeOnFirstShow()
 
 void TForm::load(const QString& layoutName)
 {
-    QFile file(QStringLiteral(":/%1.dfm").arg(layoutName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw format::LayoutError(layoutName + QStringLiteral(".dfm"), 0, {}, QStringLiteral("no such layout"));
-    loadFromText(layoutName + QStringLiteral(".dfm"), file.readAll());
+    const QString file = layoutName + QStringLiteral(".dfm");
+    loadFromText(file, services_.layouts.text(file));
 }
 
 void TForm::loadFromText(const QString& layoutName, const QByteArray& text)
 {
+    layoutName_ = layoutName;
     LayoutLoader(*this, *this, layoutName).load(format::parseLayout(layoutName, text));
     fire(onCreate_);
 }

@@ -80,13 +80,13 @@ public:
     // Where the form's components go, once its own properties are set.
     Placement placement() const { return {window_.get(), font_, color_}; }
 
-    // The component the layout declares under `name`, of class T. A unit
-    // asks only for what its layout declares, so a miss is a fault of the
-    // program, and it stops at once.
+    // The component the layout declares under `name`, of class T, for a
+    // test to look at; a miss is a fault of the test, and it stops at once.
+    // A window unit keeps its own, bound once (bind).
     template <class T>
     T* component(QAnyStringView name) const
     {
-        T* found = findChild<T*>(name.toString(), Qt::FindDirectChildrenOnly);
+        T* found = qobject_cast<T*>(findComponent(name));
         if (!found)
             missingComponent(name, T::staticMetaObject);
         return found;
@@ -106,18 +106,33 @@ public:
     void loaded() override;
 
 protected:
-    // Builds the form from its layout among the resources, binds the events
-    // the layout names to the form's handlers, and runs OnCreate. Throws
-    // format::LayoutError.
+    // Builds the form from its layout (`layoutName`.dfm from the services'
+    // layout source, or the text given), binds the events the layout names
+    // to the form's handlers, and runs OnCreate. Throws format::LayoutError.
     void load(const QString& layoutName);
     void loadFromText(const QString& layoutName, const QByteArray& text);
+
+    // The component its layout declares under `name`, of class T, for the
+    // unit to keep: a unit binds what it uses right after its layout loads,
+    // so that a layout without it fails there. Throws format::LayoutError,
+    // naming the layout, the item and the class expected.
+    template <class T>
+    T* bind(QAnyStringView name) const
+    {
+        TComponent* found = findComponent(name);
+        if (auto* bound = qobject_cast<T*>(found))
+            return bound;
+        unbound(name, found, T::staticMetaObject);
+    }
 
     // The handler named `name`: the form's slot or invokable method of that
     // name, found through the meta-object as the layout names it.
     std::optional<PublishedHandler> handler(const QString& name) override;
 
 private:
+    TComponent* findComponent(QAnyStringView name) const;
     [[noreturn]] void missingComponent(QAnyStringView name, const QMetaObject& kind) const;
+    [[noreturn]] void unbound(QAnyStringView name, const TComponent* found, const QMetaObject& kind) const;
     // The form's controls in the order the layout declares them.
     QList<TControl*> controls() const;
 
@@ -133,6 +148,7 @@ private:
 
     Services services_;
     QString className_;
+    QString layoutName_; // as loaded, "Unit3.dfm"
     std::unique_ptr<QWidget> window_;
     TNotifyEvent onCreate_;
     QString caption_;

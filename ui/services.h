@@ -13,6 +13,7 @@ class StringTable;
 
 namespace ui {
 
+class LayoutSource;
 class TApplication;
 
 // What the windows need of the world outside them, passed in at creation.
@@ -24,6 +25,8 @@ struct Services {
     platform::Notifications& notifications;
     // The program's texts that no layout holds, read once at start-up.
     const format::StringTable& strings;
+    // The windows' layouts.
+    const LayoutSource& layouts;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "about/Unit5.h"
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
+#include "format/layouterror.h"
 #include "stopwatch/Unit4.h"
 #include "support/pointer.h"
 #include "support/program.h"
@@ -9,6 +10,7 @@
 #include "timer/Unit3.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -37,7 +39,21 @@ private slots:
     void bringsWindowsBackWhenMonitorsChange();
     void placesWindowsWhenTheFirstMonitorComes_data();
     void placesWindowsWhenTheFirstMonitorComes();
+    void refusesALayoutWithoutAnItemItsWindowUses_data();
+    void refusesALayoutWithoutAnItemItsWindowUses();
 };
+
+namespace {
+
+// The layout without the item `name` and all it holds.
+QByteArray without(const QByteArray& layout, const QString& name)
+{
+    const QRegularExpression item(QStringLiteral("\\n( *)object %1: [^\\n]*\\n.*?\\n\\1end\\n").arg(name),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    return QString::fromUtf8(layout).replace(item, QStringLiteral("\n")).toUtf8();
+}
+
+} // namespace
 
 void StartupTest::placesTheClock_data()
 {
@@ -342,6 +358,57 @@ void StartupTest::placesWindowsWhenTheFirstMonitorComes()
     Form1->setLeft(clock.x() - 200);
     program.fake.desktop.setScreens(monitors + QList<QRect>{{0, 800, 640, 480}});
     QCOMPARE(position(Form1), clock - QPoint(200, 0));
+}
+
+void StartupTest::refusesALayoutWithoutAnItemItsWindowUses_data()
+{
+    QTest::addColumn<QString>("layout");
+    // The item taken out and, where one follows, the item given its name.
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("clock without its face")
+        << "Unit1.dfm" << QStringList{"Label1"} << "Unit1.dfm:0: Label1: no such item; TForm1 needs a TLabel";
+    QTest::newRow("clock without the command that shows the timer")
+        << "Unit1.dfm" << QStringList{"N2"} << "Unit1.dfm:0: N2: no such item; TForm1 needs a TMenuItem";
+    QTest::newRow("clock whose face's name its timer bears")
+        << "Unit1.dfm" << QStringList{"Label1", "Timer1"} << "Unit1.dfm:0: Label1: a TTimer; TForm1 needs a TLabel";
+    QTest::newRow("calendar without its month")
+        << "Unit2.dfm" << QStringList{"MonthCalendar1"}
+        << "Unit2.dfm:0: MonthCalendar1: no such item; TForm2 needs a TMonthCalendar";
+    QTest::newRow("timer without its count")
+        << "Unit3.dfm" << QStringList{"Label1"} << "Unit3.dfm:0: Label1: no such item; TForm3 needs a TLabel";
+    QTest::newRow("timer without its 30 minutes")
+        << "Unit3.dfm" << QStringList{"N30u1"} << "Unit3.dfm:0: N30u1: no such item; TForm3 needs a TMenuItem";
+    QTest::newRow("stopwatch without its pause")
+        << "Unit4.dfm" << QStringList{"N2"} << "Unit4.dfm:0: N2: no such item; TForm4 needs a TMenuItem";
+    QTest::newRow("about window without its close button")
+        << "Unit5.dfm" << QStringList{"Button1"} << "Unit5.dfm:0: Button1: no such item; TForm5 needs a TButton";
+}
+
+// Each window binds the items it uses as it is made, so a layout without
+// one stops start-up there, with the error a broken layout gives, and the
+// windows made before it are released.
+void StartupTest::refusesALayoutWithoutAnItemItsWindowUses()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, items);
+    QFETCH(QString, error);
+    FakeServices fake;
+    const QByteArray shipped = fake.layouts.text(layout);
+    QByteArray broken = without(shipped, items.front());
+    QVERIFY2(broken.size() < shipped.size(), "the layout has no such item");
+    if (items.size() > 1)
+        broken.replace("object " + items.back().toUtf8() + ':', "object " + items.front().toUtf8() + ':');
+    fake.layouts.replaced.insert(layout, broken);
+    try {
+        app::WindowSet windows(fake.services);
+        QFAIL("the windows were made");
+    } catch (const format::LayoutError& refused) {
+        QCOMPARE(QString::fromUtf8(refused.what()), error);
+    }
+    QVERIFY(fake.application.forms().empty());
+    for (const TForm* form : programForms())
+        QVERIFY(!form);
 }
 
 QTEST_MAIN(StartupTest)

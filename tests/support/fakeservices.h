@@ -6,8 +6,10 @@
 #include "support/fakenotifications.h"
 #include "support/virtualtimesource.h"
 #include "ui/application.h"
+#include "ui/layoutsource.h"
 #include "ui/services.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Formats that change only when the test says so.
@@ -46,6 +48,19 @@ public:
     QStringList openedUrls;
 };
 
+// The layouts compiled into the program, any of which a test may replace,
+// to see how a window takes a broken one.
+class FakeLayouts final : public ui::CompiledLayouts
+{
+public:
+    QByteArray text(const QString& layout) const override
+    {
+        return replaced.contains(layout) ? replaced.value(layout) : CompiledLayouts::text(layout);
+    }
+
+    QHash<QString, QByteArray> replaced;
+};
+
 // The program's string table, read from the source tree: the tests of the
 // component layer link no window, nor the resources compiled into them.
 format::StringTable shippedStrings();
@@ -62,5 +77,6 @@ struct FakeServices {
     FakeNotifications notifications;
     ui::TApplication application;
     format::StringTable strings = shippedStrings();
-    ui::Services services{time, regional, desktop, application, notifications, strings};
+    FakeLayouts layouts;
+    ui::Services services{time, regional, desktop, application, notifications, strings, layouts};
 };
