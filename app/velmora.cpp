@@ -10,10 +10,10 @@
 #include "platform/singleinstance.h"
 #include "platform/systemregionalformats.h"
 #include "platform/systemtimesource.h"
-#include "platform/tooltiptimings.h"
 #include "ui/application.h"
 #include "ui/layoutsource.h"
 #include "ui/qtvalues.h"
+#include "ui/tooltiptimings.h"
 #include "ui/translation.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ int run()
     platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
     try {
         ui::installFontSubstitutes();
-        platform::installToolTipTimings();
+        ui::installToolTipTimings();
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 

@@ -1,7 +1,7 @@
 #include "platform/x11hints.h"
 
 #include <QGuiApplication>
-#include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -105,7 +105,7 @@ xcb_connection_t* x11Connection()
 // window manager still busy forgetting an earlier withdrawal of the window
 // may drop them (KWin now and then does); the messages that ask for a change
 // to a mapped window settle it either way.
-void showWith(QWidget* window, WindowPresence presence)
+void showWith(QWindow* window, WindowPresence presence)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || window->isVisible() || (!presence.outOfTaskbars && !presence.onEveryWorkspace)) {
@@ -145,7 +145,7 @@ void showWith(QWidget* window, WindowPresence presence)
     xcb_flush(connection);
 }
 
-void keepWorkspaces(const QList<std::pair<QWidget*, WindowPresence>>& windows)
+void keepWorkspaces(const QList<std::pair<QWindow*, WindowPresence>>& windows)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-class QWidget;
+class QWindow;
 
 namespace platform {
 
@@ -17,10 +17,11 @@ struct WindowPresence {
     bool onEveryWorkspace = false;
 };
 
-// Shows a hidden window with that presence. Said anew at every show, since
-// the window manager drops a window's state and workspace when it is hidden.
-// A shown window, or one off X11, is simply shown.
-void showWith(QWidget* window, WindowPresence presence);
+// Shows a hidden window with that presence (a widget's window shows its
+// widget). Said anew at every show, since the window manager drops a
+// window's state and workspace when it is hidden. A shown window, or one off
+// X11, is simply shown.
+void showWith(QWindow* window, WindowPresence presence);
 
 // Says again, after one of the program's windows was activated, which
 // workspaces its shown windows belong on. A window manager that keeps a
@@ -28,6 +29,6 @@ void showWith(QWidget* window, WindowPresence presence);
 // every workspace when a dialog is activated, and puts every dialog on all
 // of them when the owner is put back: those that belong on every workspace
 // are put back there, and then the others taken off again.
-void keepWorkspaces(const QList<std::pair<QWidget*, WindowPresence>>& windows);
+void keepWorkspaces(const QList<std::pair<QWindow*, WindowPresence>>& windows);
 
 } // namespace platform

@@ -109,7 +109,8 @@ void TForm::map()
 {
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    platform::showWith(window_.get(), presence());
+    window_->winId(); // the native window, which the desktop is told about before it shows
+    platform::showWith(window_->windowHandle(), presence());
     window_->raise();
 }
 
@@ -120,9 +121,11 @@ platform::WindowPresence TForm::presence() const
 
 void TForm::keepWorkspaces() const
 {
-    QList<std::pair<QWidget*, platform::WindowPresence>> windows;
-    for (const TForm* form : services_.application.forms())
-        windows.append({form->window(), form->presence()});
+    QList<std::pair<QWindow*, platform::WindowPresence>> windows;
+    for (const TForm* form : services_.application.forms()) {
+        if (QWindow* handle = form->window()->windowHandle())
+            windows.append({handle, form->presence()});
+    }
     platform::keepWorkspaces(windows);
 }
 

@@ -394,5 +394,5 @@ void DBusNotificationsTest::theSoundEndsWithTheNotification()
     QCOMPARE(peer.sound->requests, requests);
 }
 
-QTEST_MAIN(DBusNotificationsTest)
+QTEST_GUILESS_MAIN(DBusNotificationsTest)
 #include "tst_dbusnotifications.moc"

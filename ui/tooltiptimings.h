@@ -1,8 +1,8 @@
 #pragma once
 
-namespace platform {
+namespace ui {
 
 // Tooltips show after the pointer has rested 500 ms, every time.
 void installToolTipTimings();
 
-} // namespace platform
+} // namespace ui

@@ -1,9 +1,9 @@
-#include "platform/tooltiptimings.h"
+#include "ui/tooltiptimings.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -31,4 +31,4 @@ void installToolTipTimings()
     QApplication::setStyle(new ToolTipTimings);
 }
 
-} // namespace platform
+} // namespace ui
