@@ -111,9 +111,6 @@ class E2E:
         """Fails the step at hand: nothing after it could be trusted."""
         pytest.fail(what, pytrace=False)
 
-    def skip(self, reason):
-        pytest.skip(f"{self.desktop}: {reason}")
-
     def wait_until(self, seconds, predicate, *args):
         """Polls the predicate every 50 ms until it holds or time runs out; its
         last answer. A predicate that raises has not held yet."""
