@@ -111,10 +111,11 @@ class Own:
 class NotDone:
     """What a step gives when it could not be done."""
 
-    def __init__(self, name, why, reported=False):
+    def __init__(self, name, why, cause=None):
         self.name = name
         self.why = why
-        self.reported = reported
+        self.cause = cause or name  # the step that failed
+        self.reported = cause is not None
 
 
 def step(function):
@@ -127,7 +128,7 @@ def step(function):
     def run(*args, **kwargs):
         for value in kwargs.values():
             if isinstance(value, NotDone):
-                return NotDone(function.__name__, f"needs {value.name}", reported=True)
+                return NotDone(function.__name__, f"needs {value.name}", value.cause)
         try:
             return function(*args, **kwargs)
         except (AssertionError, pytest.fail.Exception) as error:
@@ -145,7 +146,8 @@ def pytest_pyfunc_call(pyfuncitem):
     if unreported:
         pytest.fail("\n".join(f"step {value.name} failed: {value.why}" for value in unreported), pytrace=False)
     if steps:
-        pytest.skip("after a step that failed: " + ", ".join(value.name for value in steps))
+        causes = sorted({value.cause for value in steps})
+        pytest.skip(f"step {', '.join(causes)} failed")
 
 
 def pytest_sessionfinish(session, exitstatus):

@@ -273,6 +273,8 @@ class E2E:
 
     def window_geometry(self, window):
         """Absolute position and size: (x, y, width, height), or None."""
+        if window is None:
+            return None  # xwininfo would wait for a click on a window
         info = self.out(["xwininfo", "-id", str(window)])
         if not info:
             return None
@@ -462,6 +464,15 @@ class E2E:
                                        (0, ("Return",), "the one-minute item closes the menus")):
             if not self.menu_keys(open_after, *keys):
                 self.bail(what)
+
+    def window_from_clock(self, item):
+        """Picks the clock's menu item; the window it maps, wherever it stands."""
+        before = set(self.visible_windows(self.app))
+        self.choose_item(self.clock, item)
+        shown = self.wait_until(3, lambda: [w for w in self.visible_windows(self.app) if w not in before])
+        if not shown:
+            self.bail(f"the clock's menu item {item} shows a window")
+        return shown[0]
 
     def show_from_clock(self, item, geometry):
         """Picks the clock's menu item and waits for a window of the program at

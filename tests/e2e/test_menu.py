@@ -29,9 +29,11 @@ def menu(e2e, places):
 
 @step
 def timer(e2e, places, menu):
-    e2e.menu_keys(0, "Down", "Down", "Return")  # the second item shows the timer
-    e2e.wait_until(3, e2e.window_with_geometry, e2e.app, places.timer)
-    return e2e.window_with_geometry(e2e.app, places.timer)
+    """The window the second item shows, wherever it stands."""
+    e2e.menu_keys(0, "Down", "Down", "Return")
+    others = e2e.wait_until(3, lambda: [w for w in e2e.visible_windows(e2e.app) if w != e2e.clock])
+    assert others, "the clock's second menu item shows a window"
+    return others[0]
 
 
 @step
@@ -90,7 +92,7 @@ def test_right_click_on_the_clock_opens_its_menu_at_the_pointer(menu):
 
 
 def test_showing_the_timer_maps_it_under_the_clock(e2e, places, timer):
-    assert places.timer in e2e.shown_within(3, places.timer)
+    assert e2e.geometry_within(3, timer, places.timer) == places.timer
 
 
 def test_translucency_makes_the_clock_55_of_255_opaque(e2e, translucent):
@@ -112,8 +114,8 @@ def test_translucency_chosen_again_makes_the_timer_opaque(e2e, timer, opaque_aga
     assert e2e.read_until(3, lambda value: value in (None, FULLY_OPAQUE), opacity, e2e, timer) in (None, FULLY_OPAQUE)
 
 
-def test_show_all_keeps_the_timer_in_its_place(e2e, places, all_shown):
-    assert places.timer in e2e.shown_within(3, places.timer)
+def test_show_all_keeps_the_timer_in_its_place(e2e, places, timer, all_shown):
+    assert e2e.geometry_within(3, timer, places.timer) == places.timer
 
 
 def test_show_all_maps_the_stopwatch_in_its_place(e2e, places, all_shown):

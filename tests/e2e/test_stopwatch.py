@@ -11,7 +11,8 @@ START, PAUSE = 1, 2  # the strip's menu items
 @step
 def stopwatch(e2e):
     e2e.setup()
-    window = e2e.show_from_clock(SHOW_STOPWATCH, e2e.places().stopwatch)
+    window = e2e.window_from_clock(SHOW_STOPWATCH)
+    e2e.geometry_within(3, window, e2e.places().stopwatch)  # placed, if it is to be placed right
     e2e.watch(window)
     return window
 
@@ -29,6 +30,11 @@ def paused(e2e, stopwatch, running):
 @step
 def put_away(e2e, stopwatch):
     e2e.click_window(stopwatch, 1)
+
+
+def test_the_clocks_menu_shows_the_stopwatch_under_the_clock(e2e, stopwatch):
+    expected = e2e.places().stopwatch
+    assert e2e.geometry_within(3, stopwatch, expected) == expected
 
 
 def test_stopwatch_stands_still_before_it_is_started(e2e, stopwatch):

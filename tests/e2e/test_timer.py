@@ -11,7 +11,8 @@ PAUSE = 2  # the strip's menu item
 @step
 def timer(e2e):
     e2e.setup()
-    window = e2e.show_from_clock(SHOW_TIMER, e2e.places().timer)
+    window = e2e.window_from_clock(SHOW_TIMER)
+    e2e.geometry_within(3, window, e2e.places().timer)  # placed, if it is to be placed right
     e2e.watch(window)
     return window
 
@@ -24,6 +25,11 @@ def counting(e2e, timer):
 @step
 def paused(e2e, timer, counting):
     assert e2e.choose_item(timer, PAUSE), "the strip's pause item could not be chosen"
+
+
+def test_the_clocks_menu_shows_the_timer_under_the_clock(e2e, timer):
+    expected = e2e.places().timer
+    assert e2e.geometry_within(3, timer, expected) == expected
 
 
 def test_one_minute_starts_from_the_strips_menu_and_submenus(counting):
