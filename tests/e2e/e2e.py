@@ -1,15 +1,14 @@
 """Helpers for the end-to-end tests: the program under test on a private
 desktop (tools/desk.py), and ways to look at its windows from outside.
 
-A test takes the `e2e` fixture (conftest.py), an E2E on the desktop that the
-test is parameterised with, starts the program (e2e.start_clock) and runs
-e2e.check(NAME, PREDICATE, ARGS...) for each behaviour: a failing check is
-reported and the test goes on, as a person reading the list would want; the
-test fails at its end if any check failed. A step without which no later
-check can be trusted calls e2e.bail(WHAT), which ends the test at once.
+A test module's steps (conftest.py) take the `e2e` fixture, an E2E on the
+desktop that the tests are parameterised with, start the program
+(e2e.setup) and act on it; its tests assert what they see through these
+helpers, which answer with what they found, for the assertion to show. A
+helper that cannot do what a step needs fails it at once (e2e.bail).
 
-Where the windows stand comes from places.py, which works it out as the
-program does.
+Where the windows stand comes from places.py, the placement rules written
+out as numbers.
 """
 
 import hashlib
@@ -22,13 +21,12 @@ import time
 from pathlib import Path
 
 import pytest
+from places import Places
 
 HERE = Path(__file__).resolve().parent
 SOURCE = HERE.parent.parent
 sys.path.insert(0, str(SOURCE / "tools"))
-import desk  # noqa: E402  pylint: disable=wrong-import-position
-from places import (CALENDAR_GRID_HEIGHT, FOLLOWING_AT, SHOWN_AT, SIZES,  # noqa: E402,F401 pylint: disable=unused-import
-                    Places, companion)
+import desk  # noqa: E402  tools/ joins the path first
 
 DESKTOPS = desk.DESKTOPS
 on_xvfb = desk.on_xvfb
@@ -94,9 +92,6 @@ class E2E:
         self.app = None
         self.clock = None
         self.processes = []
-        self.passed = []
-        self.failed = []
-        self._quiet = 0
         self.shot = tmp / "shot.png"
         self.region = None
         self.monitor = None  # dbus-monitor on the notifications
@@ -107,60 +102,39 @@ class E2E:
         # alone: the locale of the desktop and its tools stays as it is.
         self.ui_language = "ja"
 
-    # --- Reporting ------------------------------------------------------------
+    # --- Reporting and waiting -------------------------------------------------
 
     def note(self, text):
-        if not self._quiet:
-            print(f"# {text}", flush=True)
+        print(f"# {text}", flush=True)
 
     def bail(self, what):
-        print(f"not ok - {what}", flush=True)
-        self.failed.append(what)
+        """Fails the step at hand: nothing after it could be trusted."""
         pytest.fail(what, pytrace=False)
 
-    def skip(self, reason):
-        self.note(f"skipped on {self.desktop}: {reason}")
-        pytest.skip(f"{self.desktop}: {reason}")
-
-    def check(self, name, predicate, *args):
-        """Runs the predicate; the check passes when it returns something true."""
-        try:
-            result = predicate(*args)
-        except Exception as error:  # pylint: disable=broad-except  # a check that breaks fails
-            self.note(f"{type(error).__name__}: {error}")
-            result = False
-        if result:
-            print(f"ok - {name}", flush=True)
-            self.passed.append(name)
-        else:
-            print(f"not ok - {name}", flush=True)
-            self.failed.append(name)
-        return bool(result)
-
-    def quietly(self, predicate, *args):
-        self._quiet += 1
-        try:
-            return predicate(*args)
-        except Exception:  # pylint: disable=broad-except  # not yet
-            return False
-        finally:
-            self._quiet -= 1
-
     def wait_until(self, seconds, predicate, *args):
-        """Polls the predicate every 50 ms, quietly, until it holds or time runs out."""
-        return desk.wait_until(seconds, lambda: self.quietly(predicate, *args))
+        """Polls the predicate every 50 ms until it holds or time runs out; its
+        last answer. A predicate that raises has not held yet."""
+        def attempt():
+            try:
+                return predicate(*args)
+            except Exception:
+                return False
+        return desk.wait_until(seconds, attempt)
 
-    def eventually(self, seconds, predicate, *args):
-        """Like wait_until, but the last attempt says why it failed."""
-        return self.wait_until(seconds, predicate, *args) or predicate(*args)
+    def read_until(self, seconds, accept, read, *args):
+        """Reads until accept(value) holds or time runs out; the last value
+        read, for an assertion to show."""
+        values = []
 
-    def waits(self, seconds, predicate, *args):
-        """A predicate for check: wait_until."""
-        return lambda: self.wait_until(seconds, predicate, *args)
+        def accepted():
+            values.append(read(*args))
+            return accept(values[-1])
+        self.wait_until(seconds, accepted)
+        return values[-1] if values else read(*args)
 
-    def soon(self, seconds, predicate, *args):
-        """A predicate for check: eventually."""
-        return lambda: self.eventually(seconds, predicate, *args)
+    def value_within(self, seconds, expected, read, *args):
+        """Reads until the value is the expected one or time runs out; the last value read."""
+        return self.read_until(seconds, lambda value: value == expected, read, *args)
 
     def require_tools(self, *tools):
         missing = [tool for tool in tools if not shutil.which(tool)]
@@ -186,9 +160,7 @@ class E2E:
         try:
             self.desk.start()
         except desk.DeskError as error:
-            for line in error.log.splitlines():
-                self.note(f"  {line}")
-            self.bail(error.what)
+            self.bail(f"{error.what}\n{error.log}")
         self.env = self.desk.env
         if not self.on_xvfb and not self.screenshot_covers_screen():
             self.bail(f"{self.desktop}'s screenshot has the X screen's size and place")
@@ -253,10 +225,7 @@ class E2E:
         program = self.spawn([str(path), *args], log, env=env or self.xcb_env())
         # Generous: on a busy machine another desktop may be starting beside it.
         if not self.wait_until(20, self.visible_windows, program):
-            self.note("program output:")
-            for line in program.log().splitlines():
-                self.note(f"  {line}")
-            self.bail("program shows a window")
+            self.bail(f"the program shows a window; its output:\n{program.log()}")
         return program
 
     def start_clock(self, *args, **options):
@@ -267,21 +236,14 @@ class E2E:
         return self.app
 
     def setup(self, *args, screen=None):
-        """Everything most tests need before their first check."""
+        """Everything most tests need before their first step."""
         self.start_desktop(screen)
         self.start_clock(*args)
 
-    def program_log(self, program=None):
-        for line in (program or self.app).log().splitlines():
-            self.note(f"  {line}")
-
-    def exited_with(self, program, status):
-        if program.running():
-            return False
-        if program.process.returncode != status:
-            self.note(f"exit status {program.process.returncode}")
-            return False
-        return True
+    def exit_status(self, program, seconds):
+        """The program's exit status once it has ended, within seconds; None while it runs."""
+        self.wait_until(seconds, program.gone)
+        return program.process.poll()
 
     def save(self, name):
         """A screenshot in the artifacts folder."""
@@ -311,6 +273,8 @@ class E2E:
 
     def window_geometry(self, window):
         """Absolute position and size: (x, y, width, height), or None."""
+        if window is None:
+            return None  # xwininfo would wait for a click on a window
         info = self.out(["xwininfo", "-id", str(window)])
         if not info:
             return None
@@ -323,12 +287,10 @@ class E2E:
             values[key] = int(match.group(1))
         return values["x"], values["y"], values["w"], values["h"]
 
-    def geometry_is(self, window, expected):
-        actual = self.window_geometry(window)
-        if actual != tuple(expected):
-            self.note(f"geometry of {window}: '{geometry_text(actual)}', expected '{geometry_text(expected)}'")
-            return False
-        return True
+    def geometry_within(self, seconds, window, expected):
+        """The window's geometry once it is the expected one, or the last one
+        read when time runs out."""
+        return self.value_within(seconds, tuple(expected), self.window_geometry, window)
 
     def window_property(self, window, name, fmt=None):
         """The value part of one xprop property, or None when it is not set."""
@@ -367,13 +329,11 @@ class E2E:
                 return window
         return None
 
-    def shown_at(self, geometry):
-        if self.window_with_geometry(self.app, geometry):
-            return True
-        self.note(f"no mapped window at '{geometry_text(geometry)}'; mapped:")
-        for window in self.visible_windows(self.app):
-            self.note(f"  {window}: {geometry_text(self.window_geometry(window))}")
-        return False
+    def shown_within(self, seconds, geometry):
+        """The places of the program's mapped windows, once one stands at the
+        geometry or time runs out: an assertion names them all."""
+        self.wait_until(seconds, self.window_with_geometry, self.app, tuple(geometry))
+        return [self.window_geometry(window) for window in self.visible_windows(self.app)]
 
     def mapped(self, window):
         return window in self.visible_windows(self.app)
@@ -388,16 +348,13 @@ class E2E:
         active = self.out(["xdotool", "getactivewindow"])
         return int(active) if active and active.isdigit() else None
 
-    def active_is(self, window):
-        active = self.active_window()
-        if active != window:
-            self.note(f"active window: '{active}', expected {window}")
-            return False
-        return True
+    def active_within(self, seconds, window):
+        """The active window, once it is this one or time runs out."""
+        return self.value_within(seconds, window, self.active_window)
 
     def activate(self, window):
         self.run(["xdotool", "windowactivate", str(window)])
-        return self.wait_until(3, self.active_is, window)
+        return self.active_within(3, window) == window
 
     def region_of(self, window):
         """The window's place as an ImageMagick WxH+X+Y geometry."""
@@ -501,15 +458,21 @@ class E2E:
     def start_one_minute(self, strip):
         """Starts a one-minute countdown from the strip's menu."""
         if not self.open_menu_on(strip):
-            self.note("no menu on the strip")
-            return False
-        for open_after, keys, what in ((2, ("Down", "Return"), "the start item opened no submenu"),
-                                       (3, ("Return",), "the first group opened no submenu"),
-                                       (0, ("Return",), "the menus stayed open")):
+            self.bail("the strip's menu opens")
+        for open_after, keys, what in ((2, ("Down", "Return"), "the start item opens a submenu"),
+                                       (3, ("Return",), "the first group opens a submenu"),
+                                       (0, ("Return",), "the one-minute item closes the menus")):
             if not self.menu_keys(open_after, *keys):
-                self.note(what)
-                return False
-        return True
+                self.bail(what)
+
+    def window_from_clock(self, item):
+        """Picks the clock's menu item; the window it maps, wherever it stands."""
+        before = set(self.visible_windows(self.app))
+        self.choose_item(self.clock, item)
+        shown = self.wait_until(3, lambda: [w for w in self.visible_windows(self.app) if w not in before])
+        if not shown:
+            self.bail(f"the clock's menu item {item} shows a window")
+        return shown[0]
 
     def show_from_clock(self, item, geometry):
         """Picks the clock's menu item and waits for a window of the program at
@@ -555,19 +518,9 @@ class E2E:
     def watch(self, window):
         self.region = self.region_of(window)
 
-    def pixels_at_least(self, condition, count):
-        found = self.count_pixels(self.shot, self.region, condition)
-        if found < count:
-            self.note(f"{found} pixels meet {condition.__name__}, expected at least {count}")
-            return False
-        return True
-
-    def no_pixels(self, condition):
-        found = self.count_pixels(self.shot, self.region, condition)
-        if found:
-            self.note(f"{found} pixels meet {condition.__name__}")
-            return False
-        return True
+    def pixels(self, condition):
+        """How many pixels of the watched region, in the last screenshot, meet the condition."""
+        return self.count_pixels(self.shot, self.region, condition)
 
     def picture_changed_from(self, digest):
         return self.screenshot(self.shot) and self.region_digest(self.shot, self.region) != digest
@@ -575,18 +528,14 @@ class E2E:
     def shows_red(self):
         return self.screenshot(self.shot) and self.count_pixels(self.shot, self.region, red) >= 50
 
-    def keeps_changing(self):
-        """The region changes twice, a second apart each time."""
+    def changes_seen(self):
+        """How many times the region changes, up to twice, in 3 s each: it
+        changes from second to second when this is 2."""
         self.screenshot(self.shot)
-        first = self.region_digest(self.shot, self.region)
-        if not self.wait_until(3, self.picture_changed_from, first):
-            self.note("the region stayed as it was")
-            return False
-        second = self.region_digest(self.shot, self.region)
-        if not self.wait_until(3, self.picture_changed_from, second):
-            self.note("the region changed once, then stopped")
-            return False
-        return True
+        for seen in range(2):
+            if not self.wait_until(3, self.picture_changed_from, self.region_digest(self.shot, self.region)):
+                return seen
+        return 2
 
     def settled(self):
         """Two screenshots a second apart show the region alike. A window is
@@ -603,13 +552,8 @@ class E2E:
     def stands_still(self):
         """Once the picture has settled, nothing changes for two seconds."""
         if not self.wait_until(10, self.settled):
-            self.note("the region never settled")
             return False
-        digest = self.region_digest(self.shot, self.region)
-        if self.wait_until(2, self.picture_changed_from, digest):
-            self.note("the region changed")
-            return False
-        return True
+        return not self.wait_until(2, self.picture_changed_from, self.region_digest(self.shot, self.region))
 
     # --- Notifications ---------------------------------------------------------------
 
@@ -670,9 +614,3 @@ class E2E:
             if name == "Velmora":
                 return description
         return ""
-
-    def finish(self):
-        summary = f"{len(self.passed)} passed, {len(self.failed)} failed"
-        print(summary, flush=True)
-        if self.failed:
-            pytest.fail(f"{summary}: " + "; ".join(self.failed), pytrace=False)

@@ -1,46 +1,31 @@
-"""Where the program puts its windows, worked out as it works it out: the
-clock from its monitor's top-right corner (clock/Unit1.cpp), the companions
-from the clock (the offsets in clock/Unit1.h), each window's size from its
-layout (resources/Unit*.dfm). The end-to-end tests and bench/memory.py use it."""
+"""Where the program puts its windows, by its placement rules written out as
+numbers: the clock at its monitor's top-right corner, the companions at fixed
+offsets below it, the about window centred on the monitor, each window as
+large as its layout makes it. The end-to-end tests and the benchmarks use it.
+Nothing here is read from the program: a wrong offset there fails a test."""
 
-import re
-from pathlib import Path
+from collections import namedtuple
 
-SOURCE = Path(__file__).resolve().parent.parent.parent
+# The clock's left edge lies this far left of its monitor's right edge, so
+# that its right edge sits 15 px in from it; its top this far below the monitor's.
+CLOCK_LEFT_FROM_MONITOR_RIGHT = 140
+CLOCK_TOP_BELOW_MONITOR_TOP = 37
 
+# Each window's client area, as its layout (resources/Unit1.dfm ...) makes it.
+SIZES = {"clock": (125, 28), "calendar": (134, 157), "timer": (125, 25), "stopwatch": (125, 25),
+         "about": (307, 242)}
+# The calendar's grid fills its window below the picture across its top.
+CALENDAR_GRID_HEIGHT = 143
 
-def _layout_size(unit):
-    # A layout that carries the version is configured by CMake from its .in.
-    text = next((SOURCE / "resources").glob(f"{unit}.dfm*")).read_text()
-    width = re.search(r"^  ClientWidth = (\d+)", text, re.M)
-    height = re.search(r"^  ClientHeight = (\d+)", text, re.M)
-    return int(width.group(1)), int(height.group(1))
+Offset = namedtuple("Offset", "down right")
 
-
-def _clock_constants():
-    cpp = (SOURCE / "clock" / "Unit1.cpp").read_text()
-    header = (SOURCE / "clock" / "Unit1.h").read_text()
-    top = int(re.search(r"clockTop = (-?\d+)", cpp).group(1))
-    inset = int(re.search(r"clockRightInset = (-?\d+)", cpp).group(1))
-
-    def offsets(name):
-        pairs = re.search(name + r"\{\{(-?\d+), (-?\d+)\}, \{(-?\d+), (-?\d+)\}, \{(-?\d+), (-?\d+)\}\}", header)
-        numbers = [int(n) for n in pairs.groups()]
-        # {top, left} each, in the order calendar, timer, stopwatch.
-        return {"calendar": numbers[0:2], "timer": numbers[2:4], "stopwatch": numbers[4:6]}
-
-    return top, inset, offsets("shownAt"), offsets("followingAt")
-
-
-def _calendar_grid_height():
-    text = (SOURCE / "resources" / "Unit2.dfm").read_text()
-    return int(re.search(r"object MonthCalendar1: TMonthCalendar\n(?:    .*\n)*?    Height = (\d+)", text).group(1))
-
-
-SIZES = {"clock": _layout_size("Unit1"), "calendar": _layout_size("Unit2"), "timer": _layout_size("Unit3"),
-         "stopwatch": _layout_size("Unit4"), "about": _layout_size("Unit5")}
-CLOCK_TOP, CLOCK_RIGHT_INSET, SHOWN_AT, FOLLOWING_AT = _clock_constants()
-CALENDAR_GRID_HEIGHT = _calendar_grid_height()
+# A companion's top and left from the clock's, when the clock's menu shows it ...
+SHOWN_AT = {"calendar": Offset(down=77, right=-3), "timer": Offset(down=29, right=0),
+            "stopwatch": Offset(down=50, right=0)}
+# ... and when it follows the clock after a drag, with the windows moving together
+# (the calendar 2 px and the timer 4 px higher than shown).
+FOLLOWING_AT = {"calendar": Offset(down=75, right=-3), "timer": Offset(down=25, right=0),
+                "stopwatch": Offset(down=50, right=0)}
 
 
 class Places:
@@ -50,7 +35,7 @@ class Places:
 
     def __init__(self, monitor):
         mx, my, mw, mh = monitor
-        self.clock = (mx + mw - CLOCK_RIGHT_INSET, my + CLOCK_TOP, *SIZES["clock"])
+        self.clock = (mx + mw - CLOCK_LEFT_FROM_MONITOR_RIGHT, my + CLOCK_TOP_BELOW_MONITOR_TOP, *SIZES["clock"])
         for name in ("calendar", "timer", "stopwatch"):
             setattr(self, name, companion(self.clock, name, SHOWN_AT))
         aw, ah = SIZES["about"]
@@ -59,5 +44,5 @@ class Places:
 
 def companion(clock, name, offsets=None):
     """The place of a companion for a clock at clock's x and y, SHOWN_AT or FOLLOWING_AT."""
-    top, left = (offsets or SHOWN_AT)[name]
-    return (clock[0] + left, clock[1] + top, *SIZES[name])
+    offset = (offsets or SHOWN_AT)[name]
+    return (clock[0] + offset.right, clock[1] + offset.down, *SIZES[name])

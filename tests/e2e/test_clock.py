@@ -1,95 +1,82 @@
 """The clock window on a real X11 desktop, looked at from outside: where it sits,
 how the window manager treats it, what it paints, and the double-click that ends it."""
 
-import e2e as helpers
-from e2e import yellow
+from conftest import step
+from e2e import light, yellow
+from places import CLOCK_LEFT_FROM_MONITOR_RIGHT, CLOCK_TOP_BELOW_MONITOR_TOP, SIZES
 
 
-def test_clock(e2e):
+@step
+def clock(e2e):
     e2e.setup()
-    clock = e2e.clock
-    place = e2e.places().clock
-    e2e.note(f"clock window: {clock}")
+    return e2e.clock
 
-    # --- The window as the window manager sees it ------------------------------
 
-    def no_frame():
-        # Window managers that frame nothing may leave _NET_FRAME_EXTENTS unset (KWin, GNOME Shell).
-        extents = e2e.frame_extents(clock)
-        if extents not in (None, [0, 0, 0, 0]):
-            e2e.note(f"_NET_FRAME_EXTENTS: '{extents}'")
-            return False
-        return True
-
-    def stays_on_top():
-        state = e2e.window_state(clock)
-        if "_NET_WM_STATE_ABOVE" not in state:
-            e2e.note(f"_NET_WM_STATE: '{' '.join(state)}'")
-            return False
-        return True
-
-    def titled(title):
-        actual = e2e.window_title(clock)
-        if actual != title:
-            e2e.note(f"title: '{actual}'")
-            return False
-        return True
-
-    e2e.check(f"clock window sits {place[1]} px from the top, {e2e.screen_size()[0] - place[0]} px in from the right, "
-              f"{place[2]}x{place[3]}", e2e.soon(3, e2e.geometry_is, clock, place))
-    e2e.check("clock window has no frame", e2e.soon(3, no_frame))
-    e2e.check("clock window stays above other windows", e2e.soon(3, stays_on_top))
-    e2e.check("clock window is titled Velmora", titled, "Velmora")
-
-    # --- What it paints --------------------------------------------------------
-
-    wx, wy, ww, wh = e2e.window_geometry(clock)
+@step
+def face(e2e, clock):
+    """The clock's picture once the caption has moved on from the greeting:
+    the greeting is up once yellow text appears; the caption has moved on
+    once the window's picture differs from that."""
     e2e.watch(clock)
-
-    def yellow_text_shown():
-        return e2e.screenshot(e2e.shot) and e2e.pixel_count_of(e2e.region, yellow) > 0
-
-    # The greeting is up once yellow text appears; the caption has moved on once
-    # the window's picture differs from that.
-    if not e2e.wait_until(3, yellow_text_shown):
-        e2e.note("no yellow text seen at first")
+    e2e.wait_until(3, lambda: e2e.screenshot(e2e.shot) and e2e.pixels(yellow) > 0)
     greeting = e2e.region_digest(e2e.shot, e2e.region)
-    e2e.check("caption moves on from the greeting within 3 s", e2e.waits(3, e2e.picture_changed_from, greeting))
+    moved_on = e2e.wait_until(3, e2e.picture_changed_from, greeting)
     e2e.keep_shot("velmora-clock.png")
+    return moved_on
 
-    def one_window_mapped():
-        windows = e2e.visible_windows(e2e.app)
-        if len(windows) != 1:
-            e2e.note(f"mapped windows: {' '.join(map(str, windows))}")
-            return False
-        return True
 
-    e2e.check("only the clock window is mapped", one_window_mapped)
+def test_clock_sits_at_the_top_right_corner_of_the_screen(e2e, clock):
+    width, _ = e2e.screen_size()
+    expected = (width - CLOCK_LEFT_FROM_MONITOR_RIGHT, CLOCK_TOP_BELOW_MONITOR_TOP, *SIZES["clock"])
+    assert e2e.geometry_within(3, clock, expected) == expected
 
-    def rows_meet(first_row, rows, condition):
-        """Every pixel of those rows of the window meets the condition."""
-        count = e2e.pixel_count_of(f"{ww}x{rows}+{wx}+{wy + first_row}", condition)
-        if count != ww * rows:
-            e2e.note(f"{count} of {ww * rows} pixels meet {condition.__name__}")
-            return False
-        return True
 
-    e2e.check("background is near white at the top", rows_meet, 0, 2, helpers.light)
-    e2e.check("background is blue at the bottom", rows_meet, wh - 2, 2, lambda r, g, b: b > 200 and r < 80 and g < 80)
-    e2e.check("time is drawn in yellow", e2e.pixels_at_least, yellow, 100)
+def test_clock_has_no_frame(e2e, clock):
+    # Window managers that frame nothing may leave _NET_FRAME_EXTENTS unset (KWin, GNOME Shell).
+    assert e2e.read_until(3, lambda extents: extents in (None, [0, 0, 0, 0]), e2e.frame_extents, clock) in (
+        None, [0, 0, 0, 0])
 
-    # --- Ending it -------------------------------------------------------------
 
-    def ends_cleanly():
-        if not e2e.wait_until(5, e2e.app.gone):
-            e2e.note("still running 5 s after the double-click")
-            return False
-        if e2e.app.process.returncode != 0:
-            e2e.note(f"exit status {e2e.app.process.returncode}")
-            e2e.program_log()
-            return False
-        return True
+def test_clock_stays_above_other_windows(e2e, clock):
+    assert "_NET_WM_STATE_ABOVE" in e2e.read_until(3, lambda state: "_NET_WM_STATE_ABOVE" in state,
+                                                   e2e.window_state, clock)
 
+
+def test_clock_is_titled_velmora(e2e, clock):
+    assert e2e.window_title(clock) == "Velmora"
+
+
+def test_caption_moves_on_from_the_greeting_within_3_s(face):
+    assert face
+
+
+def test_only_the_clock_window_is_mapped(e2e, clock):
+    assert e2e.visible_windows(e2e.app) == [clock]
+
+
+def rows_meeting(e2e, first_row, rows, condition):
+    """How many pixels of those rows of the clock meet the condition, of how many."""
+    x, y, width, _ = e2e.window_geometry(e2e.clock)
+    return e2e.pixel_count_of(f"{width}x{rows}+{x}+{y + first_row}", condition), width * rows
+
+
+def test_background_is_near_white_at_the_top(e2e, face):
+    count, total = rows_meeting(e2e, 0, 2, light)
+    assert count == total
+
+
+def test_background_is_blue_at_the_bottom(e2e, face):
+    def blue(r, g, b):
+        return b > 200 and r < 80 and g < 80
+
+    count, total = rows_meeting(e2e, SIZES["clock"][1] - 2, 2, blue)
+    assert count == total
+
+
+def test_time_is_drawn_in_yellow(e2e, face):
+    assert e2e.pixels(yellow) >= 100
+
+
+def test_double_click_on_the_clock_ends_the_program_with_status_0(e2e, clock):
     e2e.click_window(clock, 1, 2)
-    e2e.check("double-click on the clock ends the program with status 0", ends_cleanly)
-    e2e.finish()
+    assert e2e.exit_status(e2e.app, 5) == 0, e2e.app.log()

@@ -4,76 +4,93 @@ before a window is made."""
 
 import os
 import subprocess
+from collections import namedtuple
+
+import pytest
+
+from conftest import step
+
+Answer = namedtuple("Answer", "status out err")
+NOWHERE = "velmora: cannot open the X display :69"
 
 
-def test_commandline(e2e):
+@step
+def minimised(e2e):
+    """A running clock, minimised: a second start would bring it back, these must not."""
     e2e.setup()
-    clock = e2e.clock
+    e2e.run(["xdotool", "windowminimize", str(e2e.clock)])
+    e2e.wait_until(3, e2e.iconic, e2e.clock)
+    return e2e.clock
 
-    # A second start would bring a minimised clock back: these must not.
-    e2e.run(["xdotool", "windowminimize", str(clock)])
-    if not e2e.wait_until(3, e2e.iconic, clock):
-        e2e.note("the clock did not minimise")
 
-    answer = {}
+def run_without_display(e2e, *args):
+    """The program on the desktop's session bus but with no display to show anything on."""
+    env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run(["timeout", "10", str(e2e.program), *args], env=env, capture_output=True, text=True)
+    return Answer(result.returncode, result.stdout.rstrip("\n"), result.stderr.rstrip("\n"))
 
-    def run_without_display(*args):
-        """The program on the desktop's session bus but with no display to show anything on."""
-        env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run(["timeout", "10", str(e2e.program), *args], env=env, capture_output=True, text=True)
-        answer.update(status=result.returncode, out=result.stdout.rstrip("\n"), err=result.stderr.rstrip("\n"))
 
-    def answered(status, out, err):
-        """The first line of stdout is out, stderr is err."""
-        if answer["status"] != status or answer["out"].split("\n")[0] != out or answer["err"] != err:
-            e2e.note(f"status {answer['status']}; stdout '{answer['out']}'; stderr '{answer['err']}'")
-            return False
-        return True
+def first_line(answer):
+    return answer._replace(out=answer.out.split("\n")[0])
 
-    run_without_display("--help")
-    e2e.check("--help prints the usage and exits 0", answered, 0, "Usage: velmora [--help | --version]", "")
-    e2e.check("the usage lists --version", lambda: "  -v, --version  " in answer["out"])
-    run_without_display("--version")
-    version = f"Velmora {os.environ['VELMORA_VERSION']}"
-    e2e.check(f"--version prints '{version}' and exits 0", answered, 0, version, "")
-    run_without_display("--frobnicate")
-    e2e.check("an unknown option is named on stderr, with a pointer to --help, exit 2",
-              answered, 2, "", "velmora: unknown option '--frobnicate'; see 'velmora --help'")
-    run_without_display("-session", "1234abcd_5")
-    e2e.check("Qt's own -session passes, to the missing display",
-              answered, 1, "", "velmora: no X display to show the clock on (DISPLAY is not set)")
 
-    def run_with_display(display, *args, unset=False):
-        """The program sent to a display where no X server runs."""
-        env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        if not unset:
-            env["DISPLAY"] = display
-        # Where cores are kept, an abort would leave one in the folder it ran in.
-        folder = e2e.tmp / f"run-{len(list(e2e.tmp.glob('run-*')))}"
-        folder.mkdir()
-        result = subprocess.run(["timeout", "10", str(e2e.program), *args], env=env, cwd=folder,
-                                capture_output=True, text=True)
-        answer.update(status=result.returncode, out=result.stdout.rstrip("\n"), err=result.stderr.rstrip("\n"),
-                      cores=[path.name for path in folder.iterdir()])
-        if answer["cores"]:
-            e2e.note(f"left in its folder: {answer['cores']}")
-        return not answer["cores"]
+def run_with_display(e2e, display, *args, unset=False):
+    """The program sent to a display where no X server runs; the answer, and
+    what it left in the folder it ran in (where cores are kept, an abort
+    would leave one there)."""
+    env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    if not unset:
+        env["DISPLAY"] = display
+    folder = e2e.tmp / f"run-{len(list(e2e.tmp.glob('run-*')))}"
+    folder.mkdir()
+    result = subprocess.run(["timeout", "10", str(e2e.program), *args], env=env, cwd=folder,
+                            capture_output=True, text=True)
+    return Answer(result.returncode, result.stdout.rstrip("\n"), result.stderr.rstrip("\n")), list(folder.iterdir())
 
-    nowhere = "velmora: cannot open the X display :69"
-    e2e.check("DISPLAY naming no X server: one line naming it, exit 1, no core",
-              lambda: run_with_display(":69") and answered(1, "", nowhere))
-    e2e.check("-display naming no X server, DISPLAY unset: the display named is the one said",
-              lambda: run_with_display(":69", "-display", ":69", unset=True) and answered(1, "", nowhere))
-    e2e.check("the running clock was left alone, minimised", e2e.iconic, clock)
-    e2e.check("the running clock runs on", e2e.app.running)
 
-    def refused_with_display():
-        """With a display too, a wrong argument shows nothing."""
-        result = subprocess.run(["timeout", "10", str(e2e.program), "extra"], env=e2e.xcb_env(),
-                                capture_output=True, text=True)
-        answer.update(status=result.returncode, out=result.stdout.rstrip("\n"), err=result.stderr.rstrip("\n"))
-        return answered(2, "", "velmora: unexpected argument 'extra'; see 'velmora --help'")
+def test_help_prints_the_usage_and_exits_0(e2e, minimised):
+    assert first_line(run_without_display(e2e, "--help")) == (0, "Usage: velmora [--help | --version]", "")
 
-    e2e.check("with a display, an argument that is no option is refused before any window", refused_with_display)
-    e2e.check("the running clock is still minimised", e2e.iconic, clock)
-    e2e.finish()
+
+def test_the_usage_lists_version(e2e, minimised):
+    assert "  -v, --version  " in run_without_display(e2e, "--help").out
+
+
+def test_version_prints_the_version_and_exits_0(e2e, minimised):
+    assert first_line(run_without_display(e2e, "--version")) == (0, f"Velmora {os.environ['VELMORA_VERSION']}", "")
+
+
+def test_an_unknown_option_is_named_on_stderr_with_a_pointer_to_help_exit_2(e2e, minimised):
+    assert first_line(run_without_display(e2e, "--frobnicate")) == (
+        2, "", "velmora: unknown option '--frobnicate'; see 'velmora --help'")
+
+
+def test_qts_own_session_option_passes_to_the_missing_display(e2e, minimised):
+    assert first_line(run_without_display(e2e, "-session", "1234abcd_5")) == (
+        1, "", "velmora: no X display to show the clock on (DISPLAY is not set)")
+
+
+@pytest.mark.parametrize("args, unset", [((), False), (("-display", ":69"), True)],
+                         ids=["DISPLAY", "-display with DISPLAY unset"])
+def test_a_display_with_no_x_server_is_named_in_one_line_exit_1_no_core(e2e, minimised, args, unset):
+    answer, left = run_with_display(e2e, ":69", *args, unset=unset)
+    assert (first_line(answer), left) == ((1, "", NOWHERE), [])
+
+
+def test_the_running_clock_was_left_alone_minimised(e2e, minimised):
+    assert e2e.iconic(minimised)
+
+
+def test_the_running_clock_runs_on(e2e, minimised):
+    assert e2e.app.running()
+
+
+def test_with_a_display_an_argument_that_is_no_option_is_refused_before_any_window(e2e, minimised):
+    result = subprocess.run(["timeout", "10", str(e2e.program), "extra"], env=e2e.xcb_env(),
+                            capture_output=True, text=True)
+    answer = Answer(result.returncode, result.stdout.rstrip("\n"), result.stderr.rstrip("\n"))
+    assert first_line(answer) == (2, "", "velmora: unexpected argument 'extra'; see 'velmora --help'")
+
+
+def test_the_running_clock_is_still_minimised_at_the_end(e2e, minimised):
+    assert e2e.iconic(minimised)

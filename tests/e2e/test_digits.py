@@ -3,10 +3,10 @@ face and the tooltip's date write the locale's digits, and the face shows
 the locale's day period. Read as a screen reader reads them; the face,
 enlarged, and the calendar are kept as pictures for the eye."""
 
-import os
 import unicodedata
 
-from e2e import companion
+from conftest import step
+from places import companion
 
 SHOW_CALENDAR = 1  # the clock's menu item, counted from the top
 ARABIC_INDIC_ZERO = 0x0660
@@ -18,38 +18,36 @@ def zeroes(text):
     return {ord(c) - unicodedata.digit(c) for c in text if unicodedata.category(c) == "Nd"}
 
 
-def test_digits(e2e, monkeypatch):
-    monkeypatch.setitem(os.environ, "LANG", "ar_EG.UTF-8")
-    monkeypatch.setitem(os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1")
-    monkeypatch.delitem(os.environ, "LC_ALL", raising=False)
-    monkeypatch.delitem(os.environ, "LC_TIME", raising=False)
+def face(e2e):
+    return "\n".join(e2e.labels("Velmora"))
+
+
+@step
+def started(e2e, environ):
+    environ.setenv("LANG", "ar_EG.UTF-8")
+    environ.setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1")
+    environ.delenv("LC_ALL", raising=False)
+    environ.delenv("LC_TIME", raising=False)
     e2e.setup()
     if e2e.desktop == "gnome":
         # GNOME's own default is 24 hours; ar_EG's day period shows in 12.
         e2e.require_tools("gsettings")
         e2e.run(["gsettings", "set", "org.gnome.desktop.interface", "clock-format", "12h"])
 
-    def face():
-        return "\n".join(e2e.labels("Velmora"))
 
-    def reads_in_arabic_digits(what, read):
-        text = read()
-        if zeroes(text) != {ARABIC_INDIC_ZERO}:
-            e2e.note(f"{what}: '{text}'")
-            return False
-        return True
+def test_the_face_writes_arabic_indic_digits(e2e, started):
+    text = e2e.read_until(5, lambda text: zeroes(text) == {ARABIC_INDIC_ZERO}, face, e2e)
+    assert zeroes(text) == {ARABIC_INDIC_ZERO}, text
 
-    def shows_a_day_period():
-        text = face()
-        if not any(period in text for period in DAY_PERIODS):
-            e2e.note(f"face: '{text}'")
-            return False
-        return True
 
-    e2e.check("the face writes Arabic-Indic digits", e2e.soon(5, reads_in_arabic_digits, "face", face))
-    e2e.check("the tooltip's date writes the same digits", e2e.soon(3, reads_in_arabic_digits, "tooltip", e2e.tooltip))
-    e2e.check("the face shows ar_EG's day period", e2e.soon(3, shows_a_day_period))
+def test_the_tooltips_date_writes_the_same_digits(e2e, started):
+    text = e2e.read_until(3, lambda text: zeroes(text) == {ARABIC_INDIC_ZERO}, e2e.tooltip)
+    assert zeroes(text) == {ARABIC_INDIC_ZERO}, text
 
+
+def test_the_face_shows_ar_egs_day_period(e2e, started):
+    text = e2e.read_until(3, lambda text: any(period in text for period in DAY_PERIODS), face, e2e)
+    assert any(period in text for period in DAY_PERIODS), text
     # The face, four times its size, to see that the day period is drawn.
     shot = e2e.artifacts / "velmora-ar_EG.png"
     e2e.save(shot.name)
@@ -57,8 +55,9 @@ def test_digits(e2e, monkeypatch):
     e2e.ok(["convert", str(shot), "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "400%",
             str(e2e.artifacts / "velmora-ar_EG-face.png")])
 
-    # The calendar draws its days in the same digits (a screen reader hears
-    # them as numbers), kept as a picture for the eye.
+
+def test_the_calendar_shows_from_the_clocks_menu(e2e, started):
+    """It draws its days in the same digits (a screen reader hears them as
+    numbers), kept as a picture for the eye."""
     e2e.show_from_clock(SHOW_CALENDAR, companion(e2e.window_geometry(e2e.clock), "calendar"))
     e2e.save("velmora-ar_EG-calendar.png")
-    e2e.finish()

@@ -7,69 +7,114 @@ import re
 import signal
 import time
 
+from conftest import step
+
 APP_ID = "example.velmora.Velmora"
 
 
-def test_instance(e2e):
+def start_another(e2e, name):
+    """One more start on the same desktop, its output in NAME.log."""
+    return e2e.spawn([str(e2e.program)], f"{name}.log", env=e2e.xcb_env())
+
+
+def clock_windows(e2e):
+    """The shown clocks of every process: the windows titled as the clock."""
+    found = e2e.out(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"])
+    return [int(w) for w in found.split()] if found else []
+
+
+def only_clock_of(e2e, program):
+    windows = clock_windows(e2e)
+    return len(windows) == 1 and e2e.window_property(windows[0], "_NET_WM_PID") == str(program.pid)
+
+
+def name_owner(e2e):
+    """The pid of the process that owns the application's name on the session bus."""
+    answer = e2e.out(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                      "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                      APP_ID]) or ""
+    match = re.fullmatch(r"\(uint32 (\d+),\)", answer)
+    return int(match.group(1)) if match else None
+
+
+@step
+def first(e2e):
     e2e.require_tools("gdbus", "xprop")
     e2e.setup()
-    first = e2e.app
+    return e2e.app
 
-    def start_another(name):
-        """One more start on the same desktop, its output in NAME.log."""
-        return e2e.spawn([str(e2e.program)], f"{name}.log", env=e2e.xcb_env())
 
-    def clock_windows():
-        """The shown clocks of every process: the windows titled as the clock."""
-        found = e2e.out(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"])
-        return [int(w) for w in found.split()] if found else []
-
-    def only_clock_of(program):
-        windows = clock_windows()
-        return len(windows) == 1 and e2e.window_property(windows[0], "_NET_WM_PID") == str(program.pid)
-
-    def name_owned_by(program):
-        answer = e2e.out(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
-                          "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                          APP_ID]) or ""
-        match = re.fullmatch(r"\(uint32 (\d+),\)", answer)
-        return bool(match) and int(match.group(1)) == program.pid
-
-    e2e.check("the first start owns the application's name", e2e.waits(5, name_owned_by, first))
-
-    # --- The first wakes up: the later start gives way ---------------------------
-
+@step
+def second(e2e, first):
+    """A start while the first is stopped; the first woken two seconds later."""
     os.kill(first.pid, signal.SIGSTOP)
-    second = start_another("second")
-    e2e.check("a start while the first is stopped shows a clock of its own",
-              e2e.waits(10, e2e.visible_windows, second))
+    program = start_another(e2e, "second")
+    shown = e2e.wait_until(10, e2e.visible_windows, program)
     time.sleep(2)
-    e2e.check("it runs on while the first stays stopped", second.running)
+    running = program.running()
     os.kill(first.pid, signal.SIGCONT)
+    return program, shown, running
 
-    def one_clock_again():
-        return second.gone() and only_clock_of(first)
 
-    e2e.check("within two seconds of waking the first, its clock is the only one", e2e.waits(2, one_clock_again))
-    if not one_clock_again():
-        e2e.note(f"clocks: {len(clock_windows())}; the later start's output: {second.log()}")
-    e2e.check("the later start ended with status 0", e2e.exited_with, second, 0)
-    e2e.check("the first still owns the name", name_owned_by, first)
-
-    # --- The first is gone: the later start stays ---------------------------------
-
+@step
+def third(e2e, first, second):
+    """Another start while the first is stopped, then the first killed."""
     os.kill(first.pid, signal.SIGSTOP)
-    third = start_another("third")
-    e2e.check("another start while the first is stopped shows a clock", e2e.waits(10, e2e.visible_windows, third))
+    program = start_another(e2e, "third")
+    shown = e2e.wait_until(10, e2e.visible_windows, program)
     time.sleep(1)
     os.kill(first.pid, signal.SIGKILL)
     first.process.wait()
-    e2e.check("once the first is gone, the later start owns the name", e2e.waits(3, name_owned_by, third))
-    e2e.check("and its clock is the only one", e2e.waits(3, only_clock_of, third))
-    time.sleep(2)
-    e2e.check("it stays", third.running)
+    return program, shown
 
-    fourth = start_another("fourth")
-    e2e.check("a start after it hands over to it and ends with status 0", e2e.soon(10, e2e.exited_with, fourth, 0))
-    e2e.check("which keeps the only clock", only_clock_of, third)
-    e2e.finish()
+
+def test_the_first_start_owns_the_applications_name(e2e, first):
+    assert e2e.value_within(5, first.pid, name_owner, e2e) == first.pid
+
+
+def test_a_start_while_the_first_is_stopped_shows_a_clock_of_its_own(second):
+    assert second[1]
+
+
+def test_it_runs_on_while_the_first_stays_stopped(second):
+    assert second[2]
+
+
+def test_within_two_seconds_of_waking_the_first_its_clock_is_the_only_one(e2e, first, second):
+    program = second[0]
+    assert e2e.wait_until(2, lambda: program.gone() and only_clock_of(e2e, first)), (
+        f"clocks: {len(clock_windows(e2e))}; the later start's output: {program.log()}")
+
+
+def test_the_later_start_ended_with_status_0(e2e, second):
+    assert e2e.exit_status(second[0], 0) == 0
+
+
+def test_the_first_still_owns_the_name(e2e, first, second):
+    assert name_owner(e2e) == first.pid
+
+
+def test_another_start_while_the_first_is_stopped_shows_a_clock(third):
+    assert third[1]
+
+
+def test_once_the_first_is_gone_the_later_start_owns_the_name(e2e, third):
+    assert e2e.value_within(3, third[0].pid, name_owner, e2e) == third[0].pid
+
+
+def test_and_its_clock_is_the_only_one(e2e, third):
+    assert e2e.wait_until(3, only_clock_of, e2e, third[0])
+
+
+def test_it_stays(third):
+    time.sleep(2)
+    assert third[0].running()
+
+
+def test_a_start_after_it_hands_over_to_it_and_ends_with_status_0(e2e, third):
+    fourth = start_another(e2e, "fourth")
+    assert e2e.exit_status(fourth, 10) == 0, fourth.log()
+
+
+def test_which_keeps_the_only_clock(e2e, third):
+    assert only_clock_of(e2e, third[0])

@@ -15,6 +15,10 @@ test checks what the program asks for, and that it goes on ticking."""
 import hashlib
 import time
 
+import pytest
+
+from conftest import step
+
 # The clock's menu items, counted from the top.
 SHOW_ALL, VERSION = 4, 7
 
@@ -23,9 +27,12 @@ EVERY_WORKSPACE = 0xFFFFFFFF
 ABOUT_FOLLOWS_CLOCK = {"kwin_x11", "kwin_wayland", "xfwm4"}
 # Desktops whose workspaces only the program's requests tell.
 REQUESTS_ONLY = {"cinnamon"}
+WINDOWS = ("clock", "calendar", "timer", "stopwatch")
 
 
-def test_workspaces(e2e):
+@step
+def windows(e2e):
+    """Three workspaces; the clock, its strips and the about window shown on the first."""
     e2e.start_desktop()
 
     def three_workspaces():
@@ -35,88 +42,125 @@ def test_workspaces(e2e):
         time.sleep(0.2)
         return e2e.root_cardinal("_NET_NUMBER_OF_DESKTOPS") == "3"
 
-    if not e2e.wait_until(10, three_workspaces):
-        e2e.bail(f"{e2e.desktop} makes three workspaces (it has {e2e.root_cardinal('_NET_NUMBER_OF_DESKTOPS')})")
+    assert e2e.wait_until(10, three_workspaces), (
+        f"{e2e.desktop} makes three workspaces (it has {e2e.root_cardinal('_NET_NUMBER_OF_DESKTOPS')})")
     e2e.start_clock()
     places = e2e.places()
-
     calendar = e2e.show_from_clock(SHOW_ALL, places.calendar)
     # The strips come with the calendar, each in its own time.
     timer = e2e.wait_until(3, e2e.window_with_geometry, e2e.app, places.timer)
     stopwatch = e2e.wait_until(3, e2e.window_with_geometry, e2e.app, places.stopwatch)
     about = e2e.show_from_clock(VERSION, places.about)
+    return {"clock": e2e.clock, "calendar": calendar, "timer": timer, "stopwatch": stopwatch, "about": about}
 
-    def on_workspace(window, expected):
-        desktop = e2e.window_property(window, "_NET_WM_DESKTOP")
-        if desktop is None or int(desktop, 0) != expected:
-            e2e.note(f"_NET_WM_DESKTOP of {window}: '{desktop}', expected {expected:#x}")
-            return False
-        return True
 
-    def on_every_workspace(window):
-        return on_workspace(window, EVERY_WORKSPACE)
-
-    def asks_for_every_workspace(window, wanted=True):
-        state = e2e.window_state(window)
-        if ("_NET_WM_STATE_STICKY" in state) != wanted:
-            e2e.note(f"_NET_WM_STATE of {window}: {', '.join(state) or 'none'}")
-            return False
-        return True
-
-    def in_view(window):
-        """Viewable, and not iconic (GNOME Shell keeps a hidden X window mapped as Iconic)."""
-        if "Map State: IsViewable" in (e2e.out(["xwininfo", "-id", str(window)]) or "") and not e2e.iconic(window):
-            return True
-        e2e.note(f"{window} is out of view")
-        return False
-
-    def face_digest():
-        """The clock's own picture, which the X server keeps whatever the compositor shows."""
-        picture = e2e.tmp / "face.png"
-        if not e2e.ok(["import", "-window", str(e2e.clock), str(picture)]):
-            return None
-        return hashlib.md5(picture.read_bytes()).hexdigest()
-
-    def face_keeps_changing():
-        first = face_digest()
-        second = e2e.wait_until(3, lambda: (face_digest() or first) != first and face_digest())
-        third = second and e2e.wait_until(3, lambda: (face_digest() or second) != second)
-        if not third:
-            e2e.note("the clock's face stopped changing")
-        return bool(third)
-
-    windows = {"clock": e2e.clock, "calendar": calendar, "timer": timer, "stopwatch": stopwatch}
-    requests_only = e2e.desktop in REQUESTS_ONLY
-    about_follows = e2e.desktop in ABOUT_FOLLOWS_CLOCK
-    if requests_only:
-        for name, window in windows.items():
-            e2e.check(f"the {name} asks to be on every workspace", e2e.soon(3, asks_for_every_workspace, window))
-        e2e.check("the about window does not", asks_for_every_workspace, about, False)
-    else:
-        for name, window in windows.items():
-            e2e.check(f"the {name} is on every workspace", e2e.soon(3, on_every_workspace, window))
-        if about_follows:
-            e2e.check(f"{e2e.desktop} keeps the about window on the clock's workspaces, all of them",
-                      e2e.soon(3, on_every_workspace, about))
-        else:
-            e2e.check("the about window is on the first workspace only", e2e.soon(3, on_workspace, about, 0))
-
+@step
+def second_workspace(e2e, windows):
     e2e.run(["xdotool", "set_desktop", "1"])
-    e2e.check("the desktop switches to the second workspace",
-              e2e.soon(5, lambda: e2e.root_cardinal("_NET_CURRENT_DESKTOP") == "1"))
-    if requests_only:
-        e2e.check("the clock goes on ticking after the switch", face_keeps_changing)
-        e2e.finish()
-        return
-    for name, window in windows.items():
-        e2e.check(f"the {name} stays in view on the second workspace", e2e.soon(3, in_view, window))
-        e2e.check(f"the {name} is still on every workspace there", on_every_workspace, window)
-    if about_follows:
-        e2e.check("the about window is in view on the second workspace too", e2e.soon(3, in_view, about))
-    else:
-        e2e.check("the about window is left behind on the first workspace",
-                  e2e.soon(3, lambda: not e2e.quietly(in_view, about)))
+    return e2e.value_within(5, "1", e2e.root_cardinal, "_NET_CURRENT_DESKTOP")
+
+
+def workspace(e2e, window):
+    value = e2e.window_property(window, "_NET_WM_DESKTOP")
+    return None if value is None else int(value, 0)
+
+
+def workspace_within(e2e, window, expected):
+    return e2e.value_within(3, expected, workspace, e2e, window)
+
+
+def asks_for_every_workspace(e2e, window):
+    return "_NET_WM_STATE_STICKY" in e2e.window_state(window)
+
+
+def in_view(e2e, window):
+    """Viewable, and not iconic (GNOME Shell keeps a hidden X window mapped as Iconic)."""
+    return "Map State: IsViewable" in (e2e.out(["xwininfo", "-id", str(window)]) or "") and not e2e.iconic(window)
+
+
+def face_digest(e2e):
+    """The clock's own picture, which the X server keeps whatever the compositor shows."""
+    picture = e2e.tmp / "face.png"
+    if not e2e.ok(["import", "-window", str(e2e.clock), str(picture)]):
+        return None
+    return hashlib.md5(picture.read_bytes()).hexdigest()
+
+
+def requests_only(desktop):
+    if desktop not in REQUESTS_ONLY:
+        pytest.skip(f"{desktop}'s workspaces are seen, not only asked for")
+
+
+def workspaces_seen(desktop):
+    if desktop in REQUESTS_ONLY:
+        pytest.skip(f"only the program's requests tell {desktop}'s workspaces")
+
+
+@pytest.mark.parametrize("name", WINDOWS)
+def test_the_window_asks_to_be_on_every_workspace(e2e, desktop, windows, name):
+    requests_only(desktop)
+    assert e2e.wait_until(3, asks_for_every_workspace, e2e, windows[name]), e2e.window_state(windows[name])
+
+
+def test_the_about_window_does_not_ask_to_be_on_every_workspace(e2e, desktop, windows):
+    requests_only(desktop)
+    assert not asks_for_every_workspace(e2e, windows["about"]), e2e.window_state(windows["about"])
+
+
+@pytest.mark.parametrize("name", WINDOWS)
+def test_the_window_is_on_every_workspace(e2e, desktop, windows, name):
+    workspaces_seen(desktop)
+    assert workspace_within(e2e, windows[name], EVERY_WORKSPACE) == EVERY_WORKSPACE
+
+
+def test_the_about_window_is_on_its_desktops_workspaces(e2e, desktop, windows):
+    """On the first workspace only, or, where the desktop keeps a dialog on
+    its owner's workspaces, on the clock's, all of them."""
+    workspaces_seen(desktop)
+    expected = EVERY_WORKSPACE if desktop in ABOUT_FOLLOWS_CLOCK else 0
+    assert workspace_within(e2e, windows["about"], expected) == expected
+
+
+def test_the_desktop_switches_to_the_second_workspace(second_workspace):
+    assert second_workspace == "1"
+
+
+def test_the_clock_goes_on_ticking_after_the_switch(e2e, desktop, second_workspace):
+    requests_only(desktop)
+    first = face_digest(e2e)
+    second = e2e.wait_until(3, lambda: (face_digest(e2e) or first) != first and face_digest(e2e))
+    assert second and e2e.wait_until(3, lambda: (face_digest(e2e) or second) != second), "the face stopped changing"
+
+
+@pytest.mark.parametrize("name", WINDOWS)
+def test_the_window_stays_in_view_on_the_second_workspace(e2e, desktop, windows, second_workspace, name):
+    workspaces_seen(desktop)
+    assert e2e.wait_until(3, in_view, e2e, windows[name])
+
+
+@pytest.mark.parametrize("name", WINDOWS)
+def test_the_window_is_still_on_every_workspace_there(e2e, desktop, windows, second_workspace, name):
+    workspaces_seen(desktop)
+    assert workspace(e2e, windows[name]) == EVERY_WORKSPACE
+
+
+def test_the_about_window_is_in_view_on_the_second_workspace_where_it_follows_the_clock(
+        e2e, desktop, windows, second_workspace):
+    workspaces_seen(desktop)
+    if desktop not in ABOUT_FOLLOWS_CLOCK:
+        pytest.skip(f"{desktop} leaves the about window on its workspace")
+    assert e2e.wait_until(3, in_view, e2e, windows["about"])
+
+
+def test_the_about_window_is_left_behind_on_the_first_workspace_elsewhere(e2e, desktop, windows, second_workspace):
+    workspaces_seen(desktop)
+    if desktop in ABOUT_FOLLOWS_CLOCK:
+        pytest.skip(f"{desktop} keeps the about window with the clock")
+    assert e2e.wait_until(3, lambda: not in_view(e2e, windows["about"]))
+
+
+def test_the_clock_goes_on_ticking_on_the_second_workspace(e2e, desktop, second_workspace):
+    workspaces_seen(desktop)
     e2e.watch(e2e.clock)
-    e2e.check("the clock goes on ticking on the second workspace", e2e.keeps_changing)
+    assert e2e.changes_seen() == 2
     e2e.save("velmora-workspace-2.png")
-    e2e.finish()

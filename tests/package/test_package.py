@@ -22,10 +22,35 @@ SOURCE = Path(__file__).resolve().parent.parent.parent
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
+class Checks(helpers.E2E):
+    """The package's checks, one after the other: each failing one is
+    reported and the run goes on; the test fails at the end if any failed."""
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.passed = []
+        self.failed = []
+
+    def check(self, name, predicate, *args):
+        try:
+            result = predicate(*args)
+        except Exception as error:  # a check that breaks fails
+            self.note(f"{type(error).__name__}: {error}")
+            result = False
+        print(f"{'ok' if result else 'not ok'} - {name}", flush=True)
+        (self.passed if result else self.failed).append(name)
+
+    def finish(self):
+        summary = f"{len(self.passed)} passed, {len(self.failed)} failed"
+        print(summary, flush=True)
+        if self.failed:
+            pytest.fail(f"{summary}: " + "; ".join(self.failed), pytrace=False)
+
+
 @pytest.fixture
 def e2e():
     tmp = Path(tempfile.mkdtemp(prefix="velmora-package.", dir=os.environ.get("TMPDIR", "/tmp")))
-    session = helpers.E2E("openbox", None, tmp, Path(os.environ.get("E2E_ARTIFACTS") or "/tmp"))
+    session = Checks("openbox", None, tmp, Path(os.environ.get("E2E_ARTIFACTS") or "/tmp"))
     try:
         yield session
     finally:
@@ -234,6 +259,6 @@ def test_package(e2e):
         return True
 
     # The icon follows the clock's first appearance by a moment.
-    e2e.check("the clock shows its icon", e2e.soon(5, has_icon))
+    e2e.check("the clock shows its icon", lambda: e2e.wait_until(5, has_icon))
     e2e.check("its WM_CLASS matches the desktop entry", class_matches_entry)
     e2e.finish()
