@@ -3,6 +3,8 @@ X11 desktop: the Menu key and Shift+F10 open a window's menu at its corner
 whatever the pointer does, the menus are walked with the arrow keys, and
 AT-SPI reads the windows' names and the check marks of the menus."""
 
+import time
+
 from conftest import step
 from places import CALENDAR_GRID_HEIGHT, SIZES
 
@@ -60,15 +62,23 @@ def timer_closed(e2e, timer_menu):
 @step
 def all_shown(e2e, places, timer_closed):
     """Show all and the version, from the clock's menu: the calendar."""
-    e2e.activate(e2e.clock)
-    if e2e.keyboard_menu("Menu"):
-        e2e.menu_keys(0, *["Down"] * 4, "Return")  # show all
+    clock_command(e2e, *["Down"] * 4, "Return")  # show all
     calendar = e2e.wait_until(3, e2e.window_with_geometry, e2e.app, places.calendar)
-    e2e.activate(e2e.clock)
-    if e2e.keyboard_menu("Menu"):
-        e2e.menu_keys(0, "Up", "Up", "Return")  # the version
+    clock_command(e2e, "Up", "Up", "Return")  # the version
     e2e.wait_until(3, e2e.window_with_geometry, e2e.app, places.about)
     return calendar
+
+
+def clock_command(e2e, *keys):
+    """Chooses an item of the clock's menu with the keyboard. The windows that
+    the last command brought up may still take the focus a moment after the
+    clock was activated, so the clock is activated again until it keeps it."""
+    for _ in range(3):
+        if e2e.activate(e2e.clock):
+            time.sleep(0.5)
+            if e2e.active_window() == e2e.clock:
+                break
+    return e2e.keyboard_menu("Menu") and e2e.menu_keys(0, *keys)
 
 
 def window_names(e2e):
