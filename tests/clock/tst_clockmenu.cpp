@@ -90,6 +90,9 @@ void ClockMenuTest::placesCompanions()
         QCOMPARE(position(companion(i)), places[i]);
         QCOMPARE(companion(i)->visible(), shown[i]);
     }
+    // The activations the command asked for are delivered first, so that a
+    // window that should keep the focus is seen after them, not before.
+    QCoreApplication::processEvents();
     QTRY_COMPARE(QApplication::activeWindow(), programForms()[active]->window());
     // A shown window is placed again from where the clock is now.
     Form1->setLeft(500);

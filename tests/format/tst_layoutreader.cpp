@@ -116,7 +116,13 @@ void LayoutReaderTest::readsValuesAsWritten()
     QFETCH(qint64, integer);
     QFETCH(QString, text);
     QFETCH(QStringList, items);
-    const LayoutObject root = parseLayout(QStringLiteral("test.dfm"), form("  Value = " + value + "\n"));
+    LayoutObject root;
+    // A refusal fails this row by name, and the rows after it still run.
+    try {
+        root = parseLayout(QStringLiteral("test.dfm"), form("  Value = " + value + "\n"));
+    } catch (const LayoutError& error) {
+        QFAIL(error.what());
+    }
     QCOMPARE(root.properties.size(), size_t(1));
     const LayoutValue& read = root.properties.front().value;
     QCOMPARE(read.kind, kind);

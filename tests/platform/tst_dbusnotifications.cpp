@@ -368,6 +368,8 @@ void DBusNotificationsTest::theSoundEndsWithTheNotification_data()
     const QStringList silent{"actions", "body"};
     QTest::newRow("withdrawn: its sound stops")
         << silent << "withdraw" << QStringList{"play 1 alarm-clock-elapsed", "cancel 1"};
+    QTest::newRow("withdrawn before the server numbered it: its sound stops")
+        << silent << "withdraw unanswered" << QStringList{"play 1 alarm-clock-elapsed", "cancel 1"};
     QTest::newRow("dismissed by the user: its sound stops")
         << silent << "dismiss" << QStringList{"play 1 alarm-clock-elapsed", "cancel 1"};
     QTest::newRow("a server that plays the sound itself: none plays here")
@@ -382,14 +384,18 @@ void DBusNotificationsTest::theSoundEndsWithTheNotification()
     Peer peer;
     peer.standIn.capabilities = capabilities;
     peer.alarm.soundName = QStringLiteral("alarm-clock-elapsed");
+    if (ending == u"withdraw unanswered")
+        peer.standIn.notifyAnswer = StandInServer::Answer::Later;
     const Notifications::Id id = peer.notifications->post(peer.alarm);
     QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
     const uint serverId = peer.standIn.nextId;
     peer.settle();
-    if (ending == u"withdraw")
-        peer.notifications->withdraw(id);
-    else
+    if (ending == u"dismiss")
         peer.standIn.emitSignal("NotificationClosed", {serverId, 2u});
+    else
+        peer.notifications->withdraw(id);
+    if (ending == u"withdraw unanswered")
+        peer.standIn.answerHeld();
     peer.settle();
     QCOMPARE(peer.sound->requests, requests);
 }
