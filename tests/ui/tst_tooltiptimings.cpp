@@ -35,8 +35,7 @@ void ToolTipTimingsTest::answersAWidget_data()
     QTest::addColumn<QStyle::StyleHint>("hint");
     QTest::addColumn<int>("expected");
     QTest::newRow("a tooltip waits for a rest of 500 ms") << QStyle::SH_ToolTip_WakeUpDelay << 500;
-    QTest::newRow("no quick second tooltip: the next one waits as long")
-        << QStyle::SH_ToolTip_FallAsleepDelay << 0;
+    QTest::newRow("no quick second tooltip: the next one waits as long") << QStyle::SH_ToolTip_FallAsleepDelay << 0;
     QTest::newRow("a tooltip's opacity is the desktop style's")
         << QStyle::SH_ToolTipLabel_Opacity << desktopStyle_.styleHint(QStyle::SH_ToolTipLabel_Opacity);
     QTest::newRow("a submenu's delay is the desktop style's")
