@@ -557,6 +557,20 @@ class E2E:
 
     # --- Notifications ---------------------------------------------------------------
 
+    def show_timer_to_notify(self, show_timer_item):
+        """The desktop, a notification server, the clock and its timer strip,
+        shown from the clock's menu item: GNOME Shell is a server of its own,
+        which no stand-in can replace, so there its calls are watched on the
+        bus; elsewhere a stand-in records them."""
+        self.require_tools("dbus-daemon", "dbus-monitor", "gdbus", "/usr/bin/python3")
+        self.start_desktop()
+        if self.desktop == "gnome":
+            self.watch_notification_calls()
+        else:
+            self.start_stand_in_server()
+        self.start_clock()
+        return self.show_from_clock(show_timer_item, self.places().timer)
+
     def watch_notification_calls(self):
         """Records the desk bus's notification calls and their answers in
         monitor.log (where GNOME Shell is the server, and no stand-in can take its name)."""

@@ -44,14 +44,7 @@ class TestAfterACountdown(Own):
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME"):
             environ.delenv(name, raising=False)
         e2e.ui_language = None
-        e2e.require_tools("dbus-daemon", "dbus-monitor", "gdbus", "/usr/bin/python3")
-        e2e.start_desktop()
-        if e2e.desktop == "gnome":
-            e2e.watch_notification_calls()
-        else:
-            e2e.start_stand_in_server()
-        e2e.start_clock()
-        return e2e.show_from_clock(SHOW_TIMER, e2e.places().timer)
+        return e2e.show_timer_to_notify(SHOW_TIMER)
 
     @step
     def counting(self, e2e, timer):

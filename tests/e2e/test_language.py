@@ -72,28 +72,48 @@ def show_everything(e2e, language):
     e2e.save(f"language-{language}-tooltip.png")
 
 
-class TestGerman(Own):
+class InALanguage(Own):
+    """The program under LANG=locale: a desktop of its own; the clock's menu
+    items, the windows' accessible names and the clock's tooltip as they read
+    in its language.
+    A class for each language names them; pytest runs these tests of each
+    class before its own (it orders them by line)."""
+
+    locale = ""
+    menu: list = []
+    names: list = []
+    tooltip = ""  # the clock's tooltip, a regular expression
+    foreign = None  # what the tooltip must not hold
+
     @step
     def started(self, e2e, environ):
         e2e.require_tools("/usr/bin/python3")
-        under(e2e, environ, "de_DE.UTF-8")
+        under(e2e, environ, self.locale)
 
     @step
     def everything_shown(self, e2e, started):
-        show_everything(e2e, "de")
+        show_everything(e2e, self.locale[:2])
 
-    def test_the_clocks_menu_items_are_german(self, e2e, started):
-        assert e2e.value_within(5, GERMAN_MENU, clock_menu, e2e) == GERMAN_MENU
+    def test_the_clocks_menu_items_read_in_the_language(self, e2e, started):
+        assert e2e.value_within(5, self.menu, clock_menu, e2e) == self.menu
 
-    def test_the_windows_accessible_names_are_german(self, e2e, everything_shown):
-        expected = sorted(["Velmora", "Kalender", "Timer", "Stoppuhr", "Über Velmora"])
+    def test_the_windows_accessible_names_read_in_the_language(self, e2e, everything_shown):
+        expected = sorted(self.names)
         assert e2e.value_within(5, expected, window_names, e2e) == expected
 
-    def test_the_tooltip_is_german_with_no_japanese_in_it(self, e2e, everything_shown):
-        def german(text):
-            return re.fullmatch(r"Heute \S+ \((So|Mo|Di|Mi|Do|Fr|Sa)\)", text) and not JAPANESE.search(text)
+    def test_the_tooltip_reads_in_the_language(self, e2e, everything_shown):
+        def in_the_language(text):
+            return re.fullmatch(self.tooltip, text) and not (self.foreign and self.foreign.search(text))
 
-        assert german(e2e.read_until(5, german, e2e.tooltip))
+        assert in_the_language(e2e.read_until(5, in_the_language, e2e.tooltip))
+
+
+class TestGerman(InALanguage):
+    locale = "de_DE.UTF-8"
+    menu = GERMAN_MENU
+    names = ["Velmora", "Kalender", "Timer", "Stoppuhr", "Über Velmora"]
+    tooltip = r"Heute \S+ \((So|Mo|Di|Mi|Do|Fr|Sa)\)"
+    foreign = JAPANESE
 
     def test_so_is_the_stopwatchs_face(self, e2e, everything_shown):
         assert e2e.value_within(5, ["Stoppuhr"], e2e.labels, "Stoppuhr") == ["Stoppuhr"]
@@ -102,27 +122,13 @@ class TestGerman(Own):
         assert (e2e.out([str(e2e.program), "--help"], env=e2e.xcb_env()) or "").startswith("Aufruf: velmora")
 
 
-class TestJapanese(Own):
-    @step
-    def started(self, e2e, environ):
-        under(e2e, environ, "ja_JP.UTF-8")
+class TestJapanese(InALanguage):
+    """Every text reads as the layouts write it."""
 
-    @step
-    def everything_shown(self, e2e, started):
-        show_everything(e2e, "ja")
-
-    def test_the_clocks_menu_items_read_as_written(self, e2e, started):
-        assert e2e.value_within(5, JAPANESE_MENU, clock_menu, e2e) == JAPANESE_MENU
-
-    def test_the_windows_names_read_as_written(self, e2e, everything_shown):
-        expected = sorted(["Velmora", "カレンダー", "タイマー", "ストップウォッチ", "バージョン"])
-        assert e2e.value_within(5, expected, window_names, e2e) == expected
-
-    def test_the_tooltip_reads_as_written(self, e2e, everything_shown):
-        def as_written(text):
-            return re.fullmatch(r"Today \S+\([日月火水木金土]\)", text)
-
-        assert as_written(e2e.read_until(5, as_written, e2e.tooltip))
+    locale = "ja_JP.UTF-8"
+    menu = JAPANESE_MENU
+    names = ["Velmora", "カレンダー", "タイマー", "ストップウォッチ", "バージョン"]
+    tooltip = r"Today \S+\([日月火水木金土]\)"
 
     def test_the_timers_strip_too(self, e2e, everything_shown):
         assert e2e.value_within(5, ["00:00", "Timer"], e2e.labels, "タイマー") == ["00:00", "Timer"]
@@ -131,18 +137,8 @@ class TestJapanese(Own):
         assert e2e.value_within(5, ["stopwatch"], e2e.labels, "ストップウォッチ") == ["stopwatch"]
 
 
-class TestArabic(Own):
-    @step
-    def started(self, e2e, environ):
-        under(e2e, environ, "ar_EG.UTF-8")
-
-    @step
-    def everything_shown(self, e2e, started):
-        show_everything(e2e, "ar")
-
-    def test_the_clocks_menu_items_are_arabic(self, e2e, started):
-        assert e2e.value_within(5, ARABIC_MENU, clock_menu, e2e) == ARABIC_MENU
-
-    def test_the_windows_accessible_names_are_arabic(self, e2e, everything_shown):
-        expected = sorted(["Velmora", "التقويم", "المؤقت", "ساعة الإيقاف", "عن Velmora"])
-        assert e2e.value_within(5, expected, window_names, e2e) == expected
+class TestArabic(InALanguage):
+    locale = "ar_EG.UTF-8"
+    menu = ARABIC_MENU
+    names = ["Velmora", "التقويم", "المؤقت", "ساعة الإيقاف", "عن Velmora"]
+    tooltip = r"اليوم \S+ \((الأحد|الاثنين|الثلاثاء|الأربعاء|الخميس|الجمعة|السبت)\)"

@@ -25,14 +25,7 @@ def shell_is_the_server(desktop):
 
 @step
 def timer(e2e):
-    e2e.require_tools("dbus-daemon", "dbus-monitor", "gdbus", "/usr/bin/python3")
-    e2e.start_desktop()
-    if shell_is_the_server(e2e.desktop):
-        e2e.watch_notification_calls()
-    else:
-        e2e.start_stand_in_server()
-    e2e.start_clock()
-    return e2e.show_from_clock(SHOW_TIMER, e2e.places().timer)
+    return e2e.show_timer_to_notify(SHOW_TIMER)
 
 
 @step

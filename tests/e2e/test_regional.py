@@ -100,23 +100,32 @@ def assert_date(e2e, seconds, pattern):
     assert re.fullmatch(f"Today {pattern}\\(.+\\)", tip), tip
 
 
-# --- GNOME --------------------------------------------------------------------
+# --- GNOME and Cinnamon: their own 12/24-hour setting ------------------------
 
-@on("gnome")
-def test_gnomes_24_hour_default_holds_over_en_us(e2e, started):
+# Each desktop's own 12/24-hour setting: its schema and key, and the values
+# for 12-hour and for 24-hour time.
+HOUR_CYCLE_SETTING = {"gnome": ("org.gnome.desktop.interface", "clock-format", "12h", "24h"),
+                      "cinnamon": ("org.cinnamon.desktop.interface", "clock-use-24h", "false", "true")}
+
+
+@on("gnome", "cinnamon")
+def test_the_desktops_24_hour_default_holds_over_en_us(e2e, started):
+    # GNOME's and Cinnamon's panel clocks show 24-hour time unless told otherwise, and so does the program.
     assert_face(e2e, 5, TWENTY_FOUR_HOUR)
 
 
-@on("gnome")
-def test_clock_format_12h_turns_the_face_to_12_hour_time_at_the_next_ticks(e2e, started):
-    gsettings(e2e, "org.gnome.desktop.interface", "clock-format", "12h")
+@on("gnome", "cinnamon")
+def test_the_desktops_12_hour_setting_turns_the_face_to_12_hour_time_at_the_next_ticks(e2e, started):
+    schema, key, twelve, _ = HOUR_CYCLE_SETTING[e2e.desktop]
+    gsettings(e2e, schema, key, twelve)
     assert_face(e2e, 3, TWELVE_HOUR)
     e2e.save("velmora-regional-12h.png")
 
 
-@on("gnome")
-def test_clock_format_24h_turns_it_back(e2e, started):
-    gsettings(e2e, "org.gnome.desktop.interface", "clock-format", "24h")
+@on("gnome", "cinnamon")
+def test_the_desktops_24_hour_setting_turns_it_back(e2e, started):
+    schema, key, _, twenty_four = HOUR_CYCLE_SETTING[e2e.desktop]
+    gsettings(e2e, schema, key, twenty_four)
     assert_face(e2e, 3, TWENTY_FOUR_HOUR)
 
 
@@ -128,12 +137,8 @@ def test_the_face_keeps_en_uss_12_hour_time(e2e, started):
 
 
 @on(*GNOME_OR_KDE)
-def test_the_date_is_en_uss(e2e, started):
+def test_the_date_and_the_calendars_week_follow_en_uss_formats(e2e, started):
     assert_date(e2e, 3, US_DATE)
-
-
-@on(*GNOME_OR_KDE)
-def test_the_week_starts_on_sunday(e2e, started):
     assert week_start_within(e2e, 3, "S") == "S"
 
 
@@ -147,12 +152,9 @@ def german_formats(e2e, started):
 
 
 @on(*GNOME_OR_KDE)
-def test_german_formats_write_the_date_the_german_way(e2e, german_formats):
+def test_the_date_and_the_calendars_week_follow_german_formats_at_once(e2e, german_formats):
+    """The date the German way, and the week from Monday in the month the calendar showed."""
     assert_date(e2e, 3, GERMAN_DATE)
-
-
-@on(*GNOME_OR_KDE)
-def test_german_formats_start_the_calendars_week_on_monday_in_the_month_it_showed(e2e, german_formats):
     assert week_start_within(e2e, 3, "M") == "M"
 
 
@@ -164,21 +166,8 @@ def test_the_german_formats_24_hour_time(e2e, german_formats):
 # --- Cinnamon -----------------------------------------------------------------
 
 @on("cinnamon")
-def test_cinnamons_24_hour_default_holds_over_en_us(e2e, started):
-    # Cinnamon's panel clock shows 24-hour time unless told otherwise, and so does the program.
-    assert_face(e2e, 5, TWENTY_FOUR_HOUR)
-
-
-@on("cinnamon")
 def test_the_week_starts_on_en_uss_sunday_first_day_of_week_7_being_the_locales(e2e, started):
     assert week_start_within(e2e, 3, "SM") == "SM"
-
-
-@on("cinnamon")
-def test_clock_use_24h_false_turns_the_face_to_12_hour_time_at_the_next_ticks(e2e, started):
-    gsettings(e2e, "org.cinnamon.desktop.interface", "clock-use-24h", "false")
-    assert_face(e2e, 3, TWELVE_HOUR)
-    e2e.save("velmora-regional-12h.png")
 
 
 @on("cinnamon")
@@ -191,12 +180,6 @@ def test_first_day_of_week_1_starts_the_calendars_week_on_monday_in_the_month_it
 def test_first_day_of_week_6_starts_it_on_saturday(e2e, started):
     gsettings(e2e, "org.cinnamon.desktop.interface", "first-day-of-week", "6")
     assert week_start_within(e2e, 3, "SS") == "SS"
-
-
-@on("cinnamon")
-def test_clock_use_24h_true_turns_it_back(e2e, started):
-    gsettings(e2e, "org.cinnamon.desktop.interface", "clock-use-24h", "true")
-    assert_face(e2e, 3, TWENTY_FOUR_HOUR)
 
 
 @on("cinnamon")
