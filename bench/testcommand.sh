@@ -7,20 +7,23 @@
 #   cold  with an empty compiler cache, as on a fresh machine (the packages
 #         are not taken away: time those on a fresh machine)
 #   warm  with the usual compiler cache, after a one-line change in a window
-#         (timer/Unit3.cpp); run it after a run of the same commit
+#         (timer/Unit3.cpp: its tick written another way, so that the compiler
+#         sees new code, not only a new comment); run it after a run of the
+#         same commit
 #
 # The clone is left in the printed folder; the run's whole log is there too.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
-[[ $mode == cold || $mode == warm ]] || { sed -n '6,10s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[[ $mode == cold || $mode == warm ]] || { sed -n '6,12s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/velmora-testcommand.XXXXXX")
 git clone -q "$source" "$run/velmora"
 if [[ $mode == cold ]]; then
   export CCACHE_DIR=$run/ccache
 else
-  echo "// One line changed." >>"$run/velmora/timer/Unit3.cpp"
+  sed -i 's/constexpr int tickInterval = 1000;/constexpr int tickInterval = 1000 * 1;/' "$run/velmora/timer/Unit3.cpp"
+  grep -q 'tickInterval = 1000 \* 1;' "$run/velmora/timer/Unit3.cpp"
 fi
 echo "testcommand: $mode run in $run/velmora, log in $run/log"
 status=0
