@@ -23,7 +23,7 @@ from pathlib import Path
 
 from Xlib import X, error as xerror
 
-from ondesk import Failure, answer_within, desk, open_display, run_on_own_desk
+from ondesk import Failure, add_program_options, answer_within, desk, find_programs, open_display, run_on_own_desk
 
 
 # velmora / bare label, at most.
@@ -38,26 +38,19 @@ def options(argv):
         description="Measures velmora next to a bare Qt label (bench/barelabel.cpp) "
         "on a private desktop, and compares them with the targets: "
         f"start-up <= {STARTUP_TARGET}x, resident memory <= {MEMORY_TARGET}x and PSS <= {PSS_TARGET}x the label's.")
-    parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
-    parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    add_program_options(parser)
     parser.add_argument("--desktop", default="openbox", choices=desk.DESKTOPS,
                         help="the private desktop both run on (default: openbox)")
     parser.add_argument("--runs", type=int, default=15, help="timed start-ups of each program (default: 15)")
     parser.add_argument("--idle", type=float, default=20, help="seconds of the idle window (default: 20)")
     parser.add_argument("--settle", type=float, default=3,
                         help="seconds from the first window to the idle window (default: 3)")
-    parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
     parser.add_argument("--bare", help="the program measured as the bare label "
                         "(default: BUILD_DIR/bench/velmora_barelabel); both the same checks the bench itself")
     args = parser.parse_args(argv)
     if args.runs < 1 or args.idle <= 0 or args.settle < 0:
         parser.error("--runs must be at least 1, --idle above 0, --settle not below 0")
-    build = Path(args.build_dir)
-    args.velmora = Path(args.velmora or build / "velmora").resolve()
-    args.bare = Path(args.bare or build / "bench" / "velmora_barelabel").resolve()
-    for program in (args.velmora, args.bare):
-        if not os.access(program, os.X_OK):
-            parser.error(f"{program} is missing: build it first (cmake --build {build})")
+    find_programs(parser, args, args.bare)
     return args
 
 

@@ -28,7 +28,7 @@ from pathlib import Path
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from ondesk import Failure, desk, open_display, run_on_own_desk
+from ondesk import Failure, add_program_options, desk, find_programs, open_display, run_on_own_desk
 
 # The windows' places on the desk's screen, as the end-to-end tests work them out.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
@@ -44,14 +44,12 @@ PLACES = places.Places((0, 0, *(int(n) for n in desk.DEFAULT_SCREEN.split("x")[:
 
 def options(argv):
     parser = argparse.ArgumentParser(prog="bench/cpu.py", description=__doc__.split("\n\n")[0])
-    parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
-    parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    add_program_options(parser)
     parser.add_argument("--rounds", type=int, default=3, help="rounds of measurements (default: 3)")
     parser.add_argument("--idle", type=float, default=20,
                         help="seconds each program is measured in a round (default: 20)")
     parser.add_argument("--settle", type=float, default=5,
                         help="seconds from a program's window to its measurement (default: 5)")
-    parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
     parser.add_argument("--baseline", help="another build of velmora to measure alongside, such as the one "
                         "before a change")
     args = parser.parse_args(argv)
@@ -61,12 +59,7 @@ def options(argv):
         args.baseline = Path(args.baseline).resolve()
         if not os.access(args.baseline, os.X_OK):
             parser.error(f"{args.baseline} is not a program")
-    build = Path(args.build_dir)
-    args.velmora = Path(args.velmora or build / "velmora").resolve()
-    args.bare = (build / "bench" / "velmora_barelabel").resolve()
-    for program in (args.velmora, args.bare):
-        if not os.access(program, os.X_OK):
-            parser.error(f"{program} is missing: build it first (cmake --build {build})")
+    find_programs(parser, args)
     return args
 
 

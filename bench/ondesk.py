@@ -23,6 +23,24 @@ class Failure(Exception):
     pass
 
 
+def add_program_options(parser):
+    """The options every benchmark that measures velmora next to the bare label takes."""
+    parser.add_argument("build_dir", nargs="?", default="build", help="the build folder (default: build)")
+    parser.add_argument("--strict", action="store_true", help="exit with status 1 when a target is missed")
+    parser.add_argument("--velmora", help="the program measured as velmora (default: BUILD_DIR/velmora)")
+
+
+def find_programs(parser, args, bare=None):
+    """Sets args.velmora and args.bare to the programs measured, from the
+    build folder unless named; stops with a usage error where one is missing."""
+    build = Path(args.build_dir)
+    args.velmora = Path(args.velmora or build / "velmora").resolve()
+    args.bare = Path(bare or build / "bench" / "velmora_barelabel").resolve()
+    for program in (args.velmora, args.bare):
+        if not os.access(program, os.X_OK):
+            parser.error(f"{program} is missing: build it first (cmake --build {build})")
+
+
 def run_on_own_desk(name="openbox"):
     """Brings up the desk and puts its environment in os.environ for the
     programs the script starts; SIGTERM then ends the run with status 2. Exits

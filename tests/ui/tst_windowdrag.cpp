@@ -54,6 +54,15 @@ struct ShownStrip {
     ShownStrip() { form.show(); }
     [[nodiscard]] bool exposed() const { return QTest::qWaitForWindowExposed(form.window()); }
     bool dragging() const { return WindowDrag::of(*form.window(), form.application()).active(); }
+
+    // The left button pressed on the face and the pointer moved well past
+    // the drag threshold.
+    static constexpr QPoint grip{40, 12};
+    void startDrag()
+    {
+        pointer.press(grip);
+        pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
+    }
 };
 
 } // namespace
@@ -129,21 +138,17 @@ void WindowDragTest::rightClickOpensTheMenuUnlessDragging()
     QFETCH(bool, menuShown);
     ShownStrip strip;
     QVERIFY(strip.exposed());
-    DragForm& form = strip.form;
-    QLabel* face = strip.face;
-    Pointer& pointer = strip.pointer;
-    const QPoint grip(40, 12);
     if (dragging) {
-        pointer.press(grip);
-        pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
+        strip.startDrag();
         QVERIFY(strip.dragging());
     }
     // What the desktop sends for a right click.
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grip, face->mapToGlobal(grip));
-    QApplication::sendEvent(face, &rightClick);
-    QCOMPARE(form.window()->findChild<QMenu*>()->isVisible(), menuShown);
+    const QPoint grip = ShownStrip::grip;
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grip, strip.face->mapToGlobal(grip));
+    QApplication::sendEvent(strip.face, &rightClick);
+    QCOMPARE(strip.form.window()->findChild<QMenu*>()->isVisible(), menuShown);
     if (dragging)
-        pointer.release();
+        strip.pointer.release();
 }
 
 void WindowDragTest::moveWithoutButtonDoesNothing()
@@ -164,21 +169,17 @@ void WindowDragTest::aLostGrabEndsTheDrag()
 {
     ShownStrip strip;
     QVERIFY(strip.exposed());
-    DragForm& form = strip.form;
-    QLabel* face = strip.face;
-    Pointer& pointer = strip.pointer;
-    const QPoint grip(40, 12);
-    pointer.press(grip);
-    pointer.moveTo(face->mapToGlobal(grip) + QPoint(30, 5));
-    const QPoint dropped = position(&form);
+    strip.startDrag();
+    const QPoint dropped = position(&strip.form);
     QVERIFY(strip.dragging());
 
-    const QPoint elsewhere = face->mapToGlobal(grip) + QPoint(80, 40);
+    QLabel* face = strip.face;
+    const QPoint elsewhere = face->mapToGlobal(ShownStrip::grip) + QPoint(80, 40);
     QMouseEvent unheld(QEvent::MouseMove, face->mapFromGlobal(elsewhere), elsewhere, Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(face, &unheld);
     QVERIFY(!strip.dragging());
-    QCOMPARE(form.drags, 1);
-    QCOMPARE(position(&form), dropped);
+    QCOMPARE(strip.form.drags, 1);
+    QCOMPARE(position(&strip.form), dropped);
 }
 
 QTEST_MAIN(WindowDragTest)
