@@ -25,7 +25,7 @@ import sys
 import time
 from pathlib import Path
 
-from Xlib import X, XK
+from Xlib import X, XK, error as xerror
 from Xlib.ext import xtest
 
 from ondesk import Failure, add_program_options, desk, find_programs, open_display, run_on_own_desk
@@ -264,7 +264,7 @@ def main(argv):
     server = next(process for process in own.processes if process.args[0] == "Xvfb")
     try:
         rounds = run(args, server.pid)
-    except Failure as failure:
+    except (Failure, xerror.ConnectionClosedError) as failure:
         print(f"cpu: {failure}", file=sys.stderr)
         return 2
     except KeyboardInterrupt:

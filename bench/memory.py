@@ -19,7 +19,7 @@ import sys
 import time
 from pathlib import Path
 
-from ondesk import desk, run_on_own_desk
+from ondesk import Failure, desk, run_on_own_desk
 
 EVERY = 100
 
@@ -55,10 +55,6 @@ def options(argv):
     if not os.access(args.velmora, os.X_OK):
         parser.error(f"{args.velmora} is missing: build it first (cmake --build {args.build_dir})")
     return args
-
-
-class Failure(Exception):
-    pass
 
 
 def menu_on(place, pause, *keys):

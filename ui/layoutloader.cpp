@@ -161,7 +161,7 @@ QImage LayoutLoader::picture(const format::LayoutProperty& property) const
 }
 
 // Each window's texts are translated in a context of their own, the form's
-// name, as velmora_layouttexts hands them to lupdate.
+// name, as velmora_translatabletexts hands them to lupdate.
 QString LayoutLoader::text(const format::LayoutProperty& property) const
 {
     return translated(form_.name(), format::stringValue(property));

@@ -184,7 +184,10 @@ void TranslationTest::languageFollowsTheEnvironment()
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(VELMORA_UILANGUAGE), {});
     QVERIFY(probe.waitForFinished());
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), translation);
+    // An empty answer is one too: only a probe that ended well gives it.
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), translation + u'\n');
 }
 
 void TranslationTest::windowsSpeakIt_data()

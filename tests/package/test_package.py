@@ -259,6 +259,6 @@ def test_package(e2e):
         return True
 
     # The icon follows the clock's first appearance by a moment.
-    e2e.check("the clock shows its icon", lambda: e2e.wait_until(5, has_icon))
+    e2e.check("the clock shows its icon", lambda: e2e.wait_until(5, has_icon) or has_icon())
     e2e.check("its WM_CLASS matches the desktop entry", class_matches_entry)
     e2e.finish()

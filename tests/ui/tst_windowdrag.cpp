@@ -153,14 +153,11 @@ void WindowDragTest::rightClickOpensTheMenuUnlessDragging()
 
 void WindowDragTest::moveWithoutButtonDoesNothing()
 {
-    FakeServices fake;
-    DragForm form(fake.services);
-    form.show();
-    auto* face = widgetOf<QLabel>(&form, QStringLiteral("Label1"));
-    QTest::mouseMove(face, QPoint(5, 5));
-    QTest::mouseMove(face, QPoint(100, 20));
-    QCOMPARE(position(&form), QPoint(300, 200));
-    QCOMPARE(form.drags, 0);
+    ShownStrip strip;
+    QTest::mouseMove(strip.face, QPoint(5, 5));
+    QTest::mouseMove(strip.face, QPoint(100, 20));
+    QCOMPARE(position(&strip.form), QPoint(300, 200));
+    QCOMPARE(strip.form.drags, 0);
 }
 
 // The release went to another client (a grab taken by the desktop), so the
