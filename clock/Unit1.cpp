@@ -60,7 +60,7 @@ void TForm1::placeOnPrimaryMonitor()
 void TForm1::monitorsChanged()
 {
     const QList<QRect> monitors = services().desktop.screenGeometries();
-    const bool placeAnew = platform::monitorsChange(monitors_, monitors) == platform::MonitorsChange::PlaceAnew;
+    const bool placeAnew = platform::firstMonitorCame(monitors_, monitors);
     monitors_ = monitors;
     if (!placeAnew)
         return;

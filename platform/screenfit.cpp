@@ -49,11 +49,9 @@ QPoint placedOnMonitorOf(const QPoint& corner, QSize size, const QList<QRect>& s
             clampedInto(corner.y(), size.height(), nearest->y(), nearest->height())};
 }
 
-MonitorsChange monitorsChange(const QList<QRect>& before, const QList<QRect>& after)
+bool firstMonitorCame(const QList<QRect>& before, const QList<QRect>& after)
 {
-    if (after.isEmpty())
-        return MonitorsChange::Stay;
-    return before.isEmpty() ? MonitorsChange::PlaceAnew : MonitorsChange::Rescue;
+    return before.isEmpty() && !after.isEmpty();
 }
 
 std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens)

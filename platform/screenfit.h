@@ -19,14 +19,11 @@ QPoint centredIn(const QRect& area, QSize size);
 // closest), its top-left corner first when it is larger than that monitor.
 std::optional<QPoint> rescuedPosition(const QRect& window, const QList<QRect>& screens);
 
-// What the windows do when the monitors change, from the monitors there were
-// to those there are.
-enum class MonitorsChange {
-    Stay,      // none left (an X screen without an active monitor): nowhere to go
-    Rescue,    // each not wholly on a monitor moves onto the nearest (rescuedPosition)
-    PlaceAnew, // the first monitor came: places as at start-up, on the primary one
-};
-MonitorsChange monitorsChange(const QList<QRect>& before, const QList<QRect>& after);
+// Whether the first monitor came, from the monitors there were to those there
+// are: the windows then take their places as at start-up. Any other change
+// only brings each window back onto the nearest monitor (rescuedPosition),
+// and with none left (an X screen without an active monitor) they stay.
+bool firstMonitorCame(const QList<QRect>& before, const QList<QRect>& after);
 
 // The top-left corner for a box of `size` opened at `corner`: there, or
 // moved the least that puts it wholly on the monitor holding `corner` (the

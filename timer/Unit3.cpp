@@ -16,7 +16,7 @@ constexpr int tickInterval = 1000;
 
 // The duration items, for 1 to 30 minutes in order; each one's handler is
 // its name followed by "Click".
-constexpr std::array<const char*, 30> durationItemNames{
+constexpr std::array<const char*, TForm3::longestMinutes> durationItemNames{
     "N11",  "N21",  "N31",  "N41",  "N51",  "N61",  "N71",    "N81",   "N91",   "N101",
     "N111", "N121", "N131", "N141", "N151", "N161", "N171",   "N181",  "N191",  "N201",
     "N211", "N221", "N231", "N241", "N251", "N261", "N27271", "N28s1", "N29t1", "N30u1",

@@ -25,6 +25,9 @@ public:
     int DisplayMinutes = 0;
     int DisplaySeconds = 0;
 
+    // The durations the strip offers: 1 to longestMinutes minutes.
+    static constexpr std::size_t longestMinutes = 30;
+
     // Starts counting down `minutes`; while counting, the ticks keep their phase.
     void pickDuration(int minutes);
 
@@ -54,7 +57,7 @@ private:
     ui::TLabel* title_ = nullptr; // covers the strip and takes its mouse input
     ui::TTimer* ticks_ = nullptr;
     ui::TMenuItem* pauseItem_ = nullptr;
-    std::array<ui::TMenuItem*, 30> durationItems_{}; // 1 to 30 minutes
+    std::array<ui::TMenuItem*, longestMinutes> durationItems_{}; // 1 to longestMinutes minutes
 
     QString idleTitle_;
     QString idleCount_;

@@ -61,24 +61,24 @@ void ScreenFitTest::firstMonitorPlacesAnew_data()
 {
     QTest::addColumn<QList<QRect>>("before");
     QTest::addColumn<QList<QRect>>("after");
-    QTest::addColumn<MonitorsChange>("change");
+    QTest::addColumn<bool>("placeAnew");
     const QList<QRect> none;
     const QList<QRect> one{{0, 0, 1280, 800}};
     const QList<QRect> two{{1024, 0, 1280, 800}, {0, 0, 1024, 768}};
-    QTest::newRow("no monitor, then one") << none << one << MonitorsChange::PlaceAnew;
-    QTest::newRow("no monitor, then two") << none << two << MonitorsChange::PlaceAnew;
-    QTest::newRow("no monitor still") << none << none << MonitorsChange::Stay;
-    QTest::newRow("the last monitor gone") << one << none << MonitorsChange::Stay;
-    QTest::newRow("one monitor, then another beside it") << one << two << MonitorsChange::Rescue;
-    QTest::newRow("one of two unplugged") << two << one << MonitorsChange::Rescue;
+    QTest::newRow("no monitor, then one") << none << one << true;
+    QTest::newRow("no monitor, then two") << none << two << true;
+    QTest::newRow("no monitor still") << none << none << false;
+    QTest::newRow("the last monitor gone") << one << none << false;
+    QTest::newRow("one monitor, then another beside it") << one << two << false;
+    QTest::newRow("one of two unplugged") << two << one << false;
 }
 
 void ScreenFitTest::firstMonitorPlacesAnew()
 {
     QFETCH(QList<QRect>, before);
     QFETCH(QList<QRect>, after);
-    QFETCH(MonitorsChange, change);
-    QCOMPARE(monitorsChange(before, after), change);
+    QFETCH(bool, placeAnew);
+    QCOMPARE(firstMonitorCame(before, after), placeAnew);
 }
 
 QTEST_APPLESS_MAIN(ScreenFitTest)
