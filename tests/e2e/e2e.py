@@ -621,6 +621,14 @@ class E2E:
         """The texts of a window's controls of a role, as a screen reader reads them."""
         return self.atspi("atspi_texts.py", "velmora", window, role).splitlines()
 
+    def face(self):
+        """The clock's face as a screen reader reads it."""
+        return "\n".join(self.labels("Velmora"))
+
+    def window_names(self):
+        """The names of the program's windows as a screen reader reads them, sorted."""
+        return sorted(line.split("\t")[0] for line in self.atspi("atspi_description.py", "velmora").splitlines())
+
     def tooltip(self):
         """The clock's tooltip, which screen readers read as its window's description."""
         for line in self.atspi("atspi_description.py", "velmora").splitlines():

@@ -18,10 +18,6 @@ def zeroes(text):
     return {ord(c) - unicodedata.digit(c) for c in text if unicodedata.category(c) == "Nd"}
 
 
-def face(e2e):
-    return "\n".join(e2e.labels("Velmora"))
-
-
 @step
 def started(e2e, environ):
     environ.setenv("LANG", "ar_EG.UTF-8")
@@ -36,7 +32,7 @@ def started(e2e, environ):
 
 
 def test_the_face_writes_arabic_indic_digits(e2e, started):
-    text = e2e.read_until(5, lambda text: zeroes(text) == {ARABIC_INDIC_ZERO}, face, e2e)
+    text = e2e.read_until(5, lambda text: zeroes(text) == {ARABIC_INDIC_ZERO}, e2e.face)
     assert zeroes(text) == {ARABIC_INDIC_ZERO}, text
 
 
@@ -46,7 +42,7 @@ def test_the_tooltips_date_writes_the_same_digits(e2e, started):
 
 
 def test_the_face_shows_ar_egs_day_period(e2e, started):
-    text = e2e.read_until(3, lambda text: any(period in text for period in DAY_PERIODS), face, e2e)
+    text = e2e.read_until(3, lambda text: any(period in text for period in DAY_PERIODS), e2e.face)
     assert any(period in text for period in DAY_PERIODS), text
     # The face, four times its size, to see that the day period is drawn.
     shot = e2e.artifacts / "velmora-ar_EG.png"

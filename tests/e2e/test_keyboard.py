@@ -81,11 +81,6 @@ def clock_command(e2e, *keys):
     return e2e.keyboard_menu("Menu") and e2e.menu_keys(0, *keys)
 
 
-def window_names(e2e):
-    lines = e2e.atspi("atspi_description.py", "velmora").splitlines()
-    return " ".join(sorted(line.split("\t")[0] for line in lines)) + " "
-
-
 def translucency_read(e2e):
     """Opens the clock's menu, walks down to "透明化" and says what AT-SPI
     said of it when it took the focus."""
@@ -155,8 +150,8 @@ def test_the_program_runs_on(e2e, timer_closed):
 
 
 def test_at_spi_reads_each_windows_name_not_its_title(e2e, all_shown):
-    expected = "Velmora カレンダー ストップウォッチ タイマー バージョン "
-    assert e2e.value_within(5, expected, window_names, e2e) == expected
+    expected = ["Velmora", "カレンダー", "ストップウォッチ", "タイマー", "バージョン"]
+    assert e2e.value_within(5, expected, e2e.window_names) == expected
 
 
 def test_at_spi_reads_translucency_as_an_unchecked_menu_item_at_first(translucency_readings):

@@ -45,10 +45,6 @@ def clock_menu(e2e):
     return [line.split("\t")[0] for line in lines]
 
 
-def window_names(e2e):
-    return sorted(line.split("\t")[0] for line in e2e.atspi("atspi_description.py", "velmora").splitlines())
-
-
 def show_everything(e2e, language):
     """Shows the three companions and the about window; saves the menu, the
     windows and the tooltip as screenshots."""
@@ -99,7 +95,7 @@ class InALanguage(Own):
 
     def test_the_windows_accessible_names_read_in_the_language(self, e2e, everything_shown):
         expected = sorted(self.names)
-        assert e2e.value_within(5, expected, window_names, e2e) == expected
+        assert e2e.value_within(5, expected, e2e.window_names) == expected
 
     def test_the_tooltip_reads_in_the_language(self, e2e, everything_shown):
         def in_the_language(text):

@@ -36,16 +36,12 @@ def desktop_set_to_german(e2e, started):
     time.sleep(2)
 
 
-def face(e2e):
-    return "\n".join(e2e.labels("Velmora"))
-
-
 def test_the_face_shows_lc_alls_12_hour_time(e2e, started):
-    assert TWELVE_HOUR.search(e2e.read_until(5, TWELVE_HOUR.search, face, e2e))
+    assert TWELVE_HOUR.search(e2e.read_until(5, TWELVE_HOUR.search, e2e.face))
 
 
 def test_the_desktops_24_hours_and_german_formats_change_nothing(e2e, desktop_set_to_german):
-    assert TWELVE_HOUR.search(face(e2e))
+    assert TWELVE_HOUR.search(e2e.face())
 
 
 def test_the_date_is_still_lc_alls(e2e, desktop_set_to_german):

@@ -58,12 +58,8 @@ def started(e2e, environ):
     e2e.show_from_clock(SHOW_CALENDAR, companion(e2e.window_geometry(e2e.clock), "calendar"))
 
 
-def face(e2e):
-    return "\n".join(e2e.labels("Velmora"))
-
-
 def face_within(e2e, seconds, pattern):
-    return e2e.read_until(seconds, lambda text: re.search(pattern, text, re.M), face, e2e)
+    return e2e.read_until(seconds, lambda text: re.search(pattern, text, re.M), e2e.face)
 
 
 def date_within(e2e, seconds, pattern):
