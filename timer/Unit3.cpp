@@ -46,7 +46,7 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     // in the digits the running count will have.
     idleTitle_ = title_->caption();
     idleCount_ = count_->caption();
-    count_->setCaption(platform::withLocaleDigits(idleCount_, services.regional.current()));
+    showCount(idleCount_);
 
     connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
     connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
@@ -87,8 +87,7 @@ void TForm3::Timer1Timer(TObject*)
 
     DisplayMinutes = RemainingSeconds / 60;
     DisplaySeconds = RemainingSeconds % 60;
-    count_->setCaption(platform::withLocaleDigits(
-        twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds), services().regional.current()));
+    showCount(twoDigits(DisplayMinutes) + QStringLiteral(":") + twoDigits(DisplaySeconds));
 
     if (RemainingSeconds == 0) {
         ticks_->setInterval(0);
@@ -97,6 +96,12 @@ void TForm3::Timer1Timer(TObject*)
         count_->setFontColor(format::clYellow);
         notifyTimesUp();
     }
+}
+
+// The count in the digits of the user's formats.
+void TForm3::showCount(const QString& count)
+{
+    count_->setCaption(platform::withLocaleDigits(count, services().regional.current()));
 }
 
 void TForm3::setShowCommand(TMenuItem* command)
@@ -154,7 +159,7 @@ void TForm3::N3Click(TObject*)
     title_->setFontColor(format::clBlack);
     title_->setCaption(idleTitle_);
     count_->setFontColor(format::clBlack);
-    count_->setCaption(platform::withLocaleDigits(idleCount_, services().regional.current()));
+    showCount(idleCount_);
 }
 
 void TForm3::Label2DblClick(TObject* Sender)

@@ -48,6 +48,7 @@ protected:
     std::optional<ui::PublishedHandler> handler(const QString& name) override;
 
 private:
+    void showCount(const QString& count);
     void notifyTimesUp();
     void withdrawNotification();
     void notificationClicked(platform::Notifications::Id id);
