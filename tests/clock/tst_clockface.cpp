@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimeZone>
 #include <QToolTip>
 
 #include <algorithm>
@@ -239,7 +240,7 @@ void ClockFaceTest::ticksThroughTheClockChanges_data()
     QTest::newRow("spring: an hour left out")
         << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 57)) << QStringList{"1:59:58", "1:59:59", "3:00:00", "3:00:01"};
     QTest::newRow("autumn: an hour shown twice")
-        << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 57), Qt::UTC).toLocalTime()
+        << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 57), QTimeZone::utc()).toLocalTime()
         << QStringList{"2:59:58", "2:59:59", "2:00:00", "2:00:01"};
 }
 

@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace ui;
 
@@ -85,13 +86,30 @@ struct TwoWindows {
     {
         other.show();
         form.show();
-        QApplication::setActiveWindow(form.window());
+        activate(form.window());
         // The pointer starts away from both, so that coming to rest is a move.
         QCursor::setPos(QPoint(0, 0));
         settle();
     }
 
     ~TwoWindows() { expireToolTip(); }
+
+    // Gives `window` the focus as the desktop would; Qt's widgets learn of it
+    // from the platform, once its events are through.
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Another application takes the focus: a window with no widget of the program's.
+    void activateAnotherApplication()
+    {
+        anotherApplication.show();
+        anotherApplication.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&anotherApplication));
+        QVERIFY(!QApplication::activeWindow());
+    }
 
     // Plays steps such as "rest expire leave rest", noting in `shown` what
     // each rest showed, "" for nothing:
@@ -131,15 +149,16 @@ struct TwoWindows {
                     QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_A);
                     settle();
                 })
-            .on("other", [&] { QApplication::setActiveWindow(other.window()); })
-            .on("deactivate", [] { QApplication::setActiveWindow(nullptr); })
-            .on("activate", [&] { QApplication::setActiveWindow(form.window()); })
+            .on("other", [&] { activate(other.window()); })
+            .on("deactivate", [&] { activateAnotherApplication(); })
+            .on("activate", [&] { activate(form.window()); })
             .play(steps);
     }
 
     FakeServices fake;
     HintForm form;
     HintForm other;
+    QWindow anotherApplication;
 };
 
 } // namespace
