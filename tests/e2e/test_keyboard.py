@@ -87,7 +87,15 @@ def translucency_read(e2e):
     if not (e2e.activate(e2e.clock) and e2e.keyboard_menu("Menu")):
         return ""
     lines = e2e.atspi("atspi_focus.py", "velmora", *["Down"] * 5).splitlines()
-    return "\n".join(line for line in lines if line.startswith("透明化\t"))
+    readings = (line for line in lines if line.startswith("透明化\t"))
+    return "\n".join(without_checkable(line) for line in readings)
+
+
+def without_checkable(line):
+    """A reading less the word "checkable": Qt 6.8 says it of every item
+    that can be ticked, Qt 6.4 of none; "checked" is what tells."""
+    name, role, states = (line.split("\t") + ["", ""])[:3]
+    return "\t".join([name, role, " ".join(s for s in states.split() if s != "checkable")])
 
 
 @step
