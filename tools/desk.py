@@ -20,6 +20,7 @@ teardown ends each group, the last started first: whatever a process started
 and left behind in its group goes with it.
 """
 
+import fcntl
 import os
 import select
 import shlex
@@ -53,6 +54,27 @@ def on_xvfb(name):
     """A window manager on Xvfb, whose screen a caller may reshape (xrandr
     --setmonitor); a compositor's Xwayland follows its outputs."""
     return _DESKTOPS[name]["server"] == "xvfb"
+
+
+def _compiled_locales():
+    """The folder of the locales the tests use (desk-settings/locales),
+    compiled from the C library's sources once for all desks of the user: a
+    locale that the machine has not generated would otherwise fall back to C,
+    which Qt warns of. Desks starting side by side wait for the first one's."""
+    folder = Path(tempfile.gettempdir()) / f"velmora-locales-{os.getuid()}"
+    folder.mkdir(exist_ok=True)
+    with open(folder / ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        for line in (HERE / "desk-settings" / "locales").read_text().splitlines():
+            if not line.strip() or line.startswith("#") or (folder / line / "LC_CTYPE").exists():
+                continue
+            language, charset = line.split(".")
+            result = subprocess.run(["localedef", "-i", language, "-f", charset, folder / line],
+                                    capture_output=True, text=True)
+            # localedef exits 1 for mere warnings, having written the locale.
+            if not (folder / line / "LC_CTYPE").exists():
+                raise DeskError(f"the locale {line} compiles", result.stdout + result.stderr)
+    return folder
 
 
 class DeskError(Exception):
@@ -231,6 +253,7 @@ class Desk:
         shutil.copy(HERE / "desk-settings" / "kdeglobals", home / "config")
         shutil.copy(HERE / "desk-settings" / "gsettings.keyfile", home / "config/glib-2.0/settings/keyfile")
         env = dict(os.environ)
+        env["LOCPATH"] = str(_compiled_locales())
         for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                      "DBUS_SYSTEM_BUS_ADDRESS", "XDG_CURRENT_DESKTOP"):
             env.pop(name, None)
