@@ -1,8 +1,9 @@
 """The clock and its strips on every workspace of a real X11 desktop: shown on
 the first of three, they stay in view on the second. The about window is an
 ordinary dialog, and each desktop has its own rule for a dialog's workspaces:
-most leave it on the workspace where it was shown; KWin and xfwm4 keep it on
-its owner's workspaces, the clock's all of them.
+most leave it on the workspace where it was shown; KWin, xfwm4 and GNOME Shell
+from 48 on (43 did not) keep it on its owner's workspaces, the clock's all of
+them.
 
 Cinnamon's window manager run without the Cinnamon shell (muffin alone, as the
 cinnamon desk runs it) keeps no window to its workspaces as it says it does:
@@ -12,7 +13,10 @@ activating a dialog takes its owner off every workspace, and a mapped window
 asked onto every workspace is marked sticky but stays where it is. There the
 test checks what the program asks for, and that it goes on ticking."""
 
+import functools
 import hashlib
+import re
+import subprocess
 import time
 
 import pytest
@@ -25,9 +29,20 @@ SHOW_ALL, VERSION = 4, 7
 EVERY_WORKSPACE = 0xFFFFFFFF
 # Where the about window lives, by desktop: on its first workspace only, or with the clock on all.
 ABOUT_FOLLOWS_CLOCK = {"kwin_x11", "kwin_wayland", "xfwm4"}
+# GNOME Shell keeps a dialog with its owner from this version on.
+GNOME_SHELL_KEEPS_DIALOGS_WITH_OWNERS = 48
 # Desktops whose workspaces only the program's requests tell.
 REQUESTS_ONLY = {"cinnamon"}
 WINDOWS = ("clock", "calendar", "timer", "stopwatch")
+
+
+@functools.cache
+def about_follows_clock(desktop):
+    if desktop == "gnome":
+        version = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True).stdout
+        major = re.search(r"(\d+)\.", version)
+        return bool(major) and int(major.group(1)) >= GNOME_SHELL_KEEPS_DIALOGS_WITH_OWNERS
+    return desktop in ABOUT_FOLLOWS_CLOCK
 
 
 @step
@@ -117,7 +132,7 @@ def test_the_about_window_is_on_its_desktops_workspaces(e2e, desktop, windows):
     """On the first workspace only, or, where the desktop keeps a dialog on
     its owner's workspaces, on the clock's, all of them."""
     workspaces_seen(desktop)
-    expected = EVERY_WORKSPACE if desktop in ABOUT_FOLLOWS_CLOCK else 0
+    expected = EVERY_WORKSPACE if about_follows_clock(desktop) else 0
     assert workspace_within(e2e, windows["about"], expected) == expected
 
 
@@ -147,14 +162,14 @@ def test_the_window_is_still_on_every_workspace_there(e2e, desktop, windows, sec
 def test_the_about_window_is_in_view_on_the_second_workspace_where_it_follows_the_clock(
         e2e, desktop, windows, second_workspace):
     workspaces_seen(desktop)
-    if desktop not in ABOUT_FOLLOWS_CLOCK:
+    if not about_follows_clock(desktop):
         pytest.skip(f"{desktop} leaves the about window on its workspace")
     assert e2e.wait_until(3, in_view, e2e, windows["about"])
 
 
 def test_the_about_window_is_left_behind_on_the_first_workspace_elsewhere(e2e, desktop, windows, second_workspace):
     workspaces_seen(desktop)
-    if desktop in ABOUT_FOLLOWS_CLOCK:
+    if about_follows_clock(desktop):
         pytest.skip(f"{desktop} keeps the about window with the clock")
     assert e2e.wait_until(3, lambda: not in_view(e2e, windows["about"]))
 
