@@ -1,4 +1,5 @@
 #include "about/Unit5.h"
+#include "support/eventually.h"
 #include "support/pointer.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
@@ -124,7 +125,7 @@ void AboutTest::enterOnTheCloseButtonCloses()
     AboutShown program;
     QVERIFY(QTest::qWaitForWindowActive(Form5->window()));
     Form5->component<ui::TButton>("Button1")->setFocus();
-    QTRY_VERIFY(Form5->component<ui::TButton>("Button1")->focused());
+    QVERIFY(QTest::qWaitFor([&] { return Form5->component<ui::TButton>("Button1")->focused(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!Form5->visible());
 }

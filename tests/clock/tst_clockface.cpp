@@ -1,4 +1,5 @@
 #include "clock/Unit1.h"
+#include "support/eventually.h"
 #include "support/fakeservices.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
@@ -215,7 +216,7 @@ void ClockFaceTest::tooltipShowsTheLatestText()
     fake.time.advance(milliseconds(1000));
     QHelpEvent afterTick(QEvent::ToolTip, centre, label->mapToGlobal(centre));
     QCoreApplication::sendEvent(label, &afterTick);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return QToolTip::isVisible(); }));
     QCOMPARE(QToolTip::text(), QStringLiteral("Today 2026/12/09(水)"));
     QToolTip::hideText();
 }

@@ -2,6 +2,7 @@
 #include "calendar/Unit2.h"
 #include "clock/Unit1.h"
 #include "stopwatch/Unit4.h"
+#include "support/eventually.h"
 #include "support/pointer.h"
 #include "support/program.h"
 #include "support/warnings.h"
@@ -93,7 +94,8 @@ void ClockMenuTest::placesCompanions()
     // The activations the command asked for are delivered first, so that a
     // window that should keep the focus is seen after them, not before.
     QCoreApplication::processEvents();
-    QTRY_COMPARE(QApplication::activeWindow(), programForms()[active]->window());
+    QCOMPARE(eventually([&] { return QApplication::activeWindow(); }, programForms()[active]->window()),
+             programForms()[active]->window());
     // A shown window is placed again from where the clock is now.
     Form1->setLeft(500);
     program.run(command);
@@ -162,7 +164,7 @@ void ClockMenuTest::checkMarkFlipsOncePerRealClick()
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(Form1->component<ui::TMenuItem>("N3")->action()).center());
-        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }));
         QCOMPARE(Form1->component<ui::TMenuItem>("N3")->checked(), expected);
         QCOMPARE(Form1->component<ui::TMenuItem>("N3")->action()->isChecked(), expected);
         QCOMPARE(Form1->alphaBlend(), expected);
@@ -217,7 +219,7 @@ void ClockMenuTest::versionShowsTheAboutWindow()
     program.run(QStringLiteral("N4"));
     QVERIFY(Form5->visible());
     QCOMPARE(position(Form5), QPoint(358, 263));
-    QTRY_COMPARE(QApplication::activeWindow(), Form5->window());
+    QCOMPARE(eventually([&] { return QApplication::activeWindow(); }, Form5->window()), Form5->window());
     QCOMPARE(QApplication::focusWidget(), widgetOf<QPushButton>(Form5, QStringLiteral("Button1")));
 }
 
@@ -244,7 +246,7 @@ void ClockMenuTest::aClickOnTheNotificationShowsTheStripBelowTheClock()
     program.fake.notifications.click();
     QVERIFY(Form3->visible());
     QCOMPARE(position(Form3), position(Form1) + QPoint(0, 29));
-    QTRY_COMPARE(QApplication::activeWindow(), Form3->window());
+    QCOMPARE(eventually([&] { return QApplication::activeWindow(); }, Form3->window()), Form3->window());
     QCOMPARE(Form3->component<ui::TLabel>("Label1")->caption(), QStringLiteral("時間です!!"));
 }
 

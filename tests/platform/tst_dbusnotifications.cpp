@@ -1,4 +1,5 @@
 #include "platform/dbusnotifications.h"
+#include "support/eventually.h"
 #include "support/warnings.h"
 
 #include <QDBusArgument>
@@ -111,7 +112,7 @@ struct Peer {
             standIn.connection.registerObject(objectPath, &standIn, QDBusConnection::ExportAllSlots);
         });
         client = QDBusConnection::connectToPeer(server.address(), QStringLiteral("client"));
-        QTRY_VERIFY(standIn.connection.isConnected());
+        QVERIFY(QTest::qWaitFor([&] { return standIn.connection.isConnected(); }));
         notifications = std::make_unique<DBusNotifications>(QStringLiteral("Velmora"), QStringLiteral("example.app"),
                                                             client, std::make_unique<RecordingSound>(sound));
     }
@@ -212,7 +213,7 @@ void DBusNotificationsTest::asksTheCapabilitiesOnce()
     peer.alarm.soundName = QStringLiteral("alarm-clock-elapsed");
     peer.notifications->post(peer.alarm);
     peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 2);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 2), 2);
     QCOMPARE(peer.standIn.callsOf("GetCapabilities").size(), 1);
     for (const QDBusMessage& notify : peer.standIn.callsOf("Notify")) {
         QCOMPARE(notify.signature(), QStringLiteral("susssasa{sv}i"));
@@ -226,18 +227,18 @@ void DBusNotificationsTest::reportsClicksAndDismissals()
     QSignalSpy clicked(peer.notifications.get(), &Notifications::clicked);
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 1), 1);
     const uint serverId = peer.standIn.nextId;
     peer.settle(); // the reply with the server's number comes in
 
     peer.standIn.emitSignal("ActionInvoked", {serverId + 1, QStringLiteral("default")}); // another program's
     peer.standIn.emitSignal("ActionInvoked", {serverId, QStringLiteral("other")});
     peer.standIn.emitSignal("ActionInvoked", {serverId, QStringLiteral("default")});
-    QTRY_COMPARE(clicked.size(), 1);
+    QCOMPARE(eventually([&] { return clicked.size(); }, 1), 1);
     QCOMPARE(clicked.at(0).at(0).value<Notifications::Id>(), id);
 
     peer.standIn.emitSignal("NotificationClosed", {serverId, 2u});
-    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(eventually([&] { return closed.size(); }, 1), 1);
     QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
     // Dismissed: nothing is left to close.
     peer.notifications->withdraw(id);
@@ -250,12 +251,12 @@ void DBusNotificationsTest::withdrawsWhatIsOnScreen()
     Peer peer;
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 1), 1);
     const uint serverId = peer.standIn.nextId;
     peer.settle();
     peer.notifications->withdraw(id);
     peer.notifications->withdraw(id);
-    QTRY_COMPARE(peer.standIn.callsOf("CloseNotification").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("CloseNotification").size(); }, 1), 1);
     QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{serverId});
     peer.settle(); // the server's NotificationClosed
     QVERIFY(closed.isEmpty());
@@ -266,7 +267,7 @@ void DBusNotificationsTest::aNewServerKnowsNothingOfTheOldOnes()
     Peer peer;
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 1), 1);
     peer.settle();
 
     const QString bus = QStringLiteral("org.freedesktop.DBus");
@@ -279,13 +280,13 @@ void DBusNotificationsTest::aNewServerKnowsNothingOfTheOldOnes()
     QDBusMessage newServer = QDBusMessage::createSignal("/org/freedesktop/DBus", bus, "NameOwnerChanged");
     newServer << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral(":1.5") << QStringLiteral(":1.9");
     peer.standIn.connection.send(newServer);
-    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(eventually([&] { return closed.size(); }, 1), 1);
     QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
     // Its number may now be another program's: it is not closed.
     peer.notifications->withdraw(id);
     // The new server's capabilities are asked anew.
     peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 2);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 2), 2);
     QCOMPARE(peer.standIn.callsOf("GetCapabilities").size(), 2);
     QVERIFY(peer.standIn.callsOf("CloseNotification").isEmpty());
 }
@@ -296,12 +297,12 @@ void DBusNotificationsTest::withdrawsOneTheServerHasNotAnsweredYet()
     peer.standIn.notifyAnswer = StandInServer::Answer::Later;
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.heldCalls.size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.heldCalls.size(); }, 1), 1);
     peer.notifications->withdraw(id);
     peer.settle();
     QVERIFY(peer.standIn.callsOf("CloseNotification").isEmpty());
     peer.standIn.answerHeld();
-    QTRY_COMPARE(peer.standIn.callsOf("CloseNotification").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("CloseNotification").size(); }, 1), 1);
     QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{peer.standIn.nextId});
     QVERIFY(closed.isEmpty());
 }
@@ -312,12 +313,12 @@ void DBusNotificationsTest::theEndWaitsForTheNumberOfOneWithdrawn()
     Peer peer;
     peer.standIn.notifyAnswer = StandInServer::Answer::Later;
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.heldCalls.size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.heldCalls.size(); }, 1), 1);
     peer.notifications->withdraw(id);
     // The server answers while the end waits.
     QTimer::singleShot(0, &peer.standIn, [&peer] { peer.standIn.answerHeld(); });
     peer.notifications.reset();
-    QTRY_COMPARE(peer.standIn.callsOf("CloseNotification").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("CloseNotification").size(); }, 1), 1);
     QCOMPARE(peer.standIn.callsOf("CloseNotification").at(0).arguments(), QVariantList{peer.standIn.nextId});
 }
 
@@ -327,7 +328,7 @@ void DBusNotificationsTest::withdrawnBeforeTheCapabilitiesAreKnownItIsNeverSent(
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     peer.notifications->withdraw(peer.notifications->post(peer.alarm));
     peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 1), 1);
     peer.settle();
     QCOMPARE(peer.standIn.callsOf("Notify").size(), 1);
     QVERIFY(closed.isEmpty());
@@ -339,7 +340,7 @@ void DBusNotificationsTest::anErrorReplyLosesItQuietly()
     peer.standIn.notifyAnswer = StandInServer::Answer::Error;
     QSignalSpy closed(peer.notifications.get(), &Notifications::closed);
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(eventually([&] { return closed.size(); }, 1), 1);
     QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
     peer.notifications->withdraw(id);
     peer.settle();
@@ -354,7 +355,7 @@ void DBusNotificationsTest::withoutABusNothingShows()
     const Notifications::Id id = notifications.post({QStringLiteral("Time!"), {}, {}, {}});
     QVERIFY(id != 0);
     QVERIFY(closed.isEmpty()); // never from within post()
-    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(eventually([&] { return closed.size(); }, 1), 1);
     QCOMPARE(closed.at(0).at(0).value<Notifications::Id>(), id);
     notifications.withdraw(id);
 }
@@ -387,7 +388,7 @@ void DBusNotificationsTest::theSoundEndsWithTheNotification()
     if (ending == u"withdraw unanswered")
         peer.standIn.notifyAnswer = StandInServer::Answer::Later;
     const Notifications::Id id = peer.notifications->post(peer.alarm);
-    QTRY_COMPARE(peer.standIn.callsOf("Notify").size(), 1);
+    QCOMPARE(eventually([&] { return peer.standIn.callsOf("Notify").size(); }, 1), 1);
     const uint serverId = peer.standIn.nextId;
     peer.settle();
     if (ending == u"dismiss")

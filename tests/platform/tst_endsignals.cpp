@@ -1,4 +1,5 @@
 #include "platform/endsignals.h"
+#include "support/eventually.h"
 #include "support/warnings.h"
 
 #include <QSignalSpy>
@@ -33,7 +34,7 @@ void EndSignalsTest::reachTheEventLoop()
     QSignalSpy received(&endSignals, &EndSignals::received);
     ::raise(signalNumber);
     QVERIFY(received.isEmpty()); // not from within the handler
-    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(eventually([&] { return received.size(); }, 1), 1);
     QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
 }
 

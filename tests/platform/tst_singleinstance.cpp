@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "support/eventually.h"
 #include "support/warnings.h"
 
 #include <QCoreApplication>
@@ -136,11 +137,11 @@ void SingleInstanceTest::oneClockPerSession()
     }
 
     if (handsOver) {
-        QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 2000);
-        QTRY_VERIFY((olderOutput += olderStart.readAll()).contains("activated"));
+        QCOMPARE(eventually([&] { return handedOver.count(); }, 1, 2000), 1);
+        QVERIFY(QTest::qWaitFor([&] { return (olderOutput += olderStart.readAll()).contains("activated"); }));
     }
     if (becomesFirst) {
-        QTRY_COMPARE_WITH_TIMEOUT(becameFirst.count(), 1, 2000);
+        QCOMPARE(eventually([&] { return becameFirst.count(); }, 1, 2000), 1);
         QCOMPARE(QDBusConnection::sessionBus().interface()->serviceOwner(id).value(),
                  QDBusConnection::sessionBus().baseService());
     }
@@ -153,7 +154,7 @@ void SingleInstanceTest::oneClockPerSession()
                                 id, QLatin1Char('/') + QString(id).replace(QLatin1Char('.'), QLatin1Char('/')),
                                 QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"))
                             << QVariantMap());
-        QTRY_VERIFY(reply.isFinished());
+        QVERIFY(QTest::qWaitFor([&] { return reply.isFinished(); }));
         QVERIFY(!reply.isError());
         QCOMPARE(activated.count(), 1);
         QDBusConnection::disconnectFromBus(id);
@@ -164,7 +165,7 @@ void SingleInstanceTest::oneClockPerSession()
         QCOMPARE(becameFirst.count(), 0);
 
     if (older == Older::Answers)
-        QTRY_VERIFY((olderOutput += olderStart.readAll()).contains("activated"));
+        QVERIFY(QTest::qWaitFor([&] { return (olderOutput += olderStart.readAll()).contains("activated"); }));
     if (olderStart.state() != QProcess::NotRunning) {
         ::kill(olderPid, SIGCONT);
         olderStart.kill();

@@ -1,4 +1,5 @@
 #include "platform/systemtimesource.h"
+#include "support/eventually.h"
 #include "support/steps.h"
 #include "support/warnings.h"
 
@@ -61,7 +62,7 @@ public:
             .on("fire",
                 [&] {
                     ++awaited;
-                    QTRY_VERIFY_WITH_TIMEOUT(fired_ >= awaited, patienceMs);
+                    QVERIFY(QTest::qWaitFor([&] { return fired_ >= awaited; }, patienceMs));
                 })
             .on("quiet",
                 [&](qint64 ms) {
@@ -198,7 +199,7 @@ void SystemAlarmTest::hearsEveryWallClockSet()
             QVERIFY(errno == EPERM);
             QSKIP("setting the wall clock needs CAP_SYS_TIME");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), set, patienceMs);
+        QCOMPARE(eventually([&] { return changed.count(); }, set, patienceMs), set);
     }
     QTest::qWait(30);
     QCOMPARE(changed.count(), sets);
