@@ -9,6 +9,7 @@
 
 #include <QBackingStore>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -28,6 +29,8 @@ using std::chrono::milliseconds;
 //
 // Run with VELMORA_WRITE_FACES=1 to take the pictures anew, after a change
 // that is meant to alter how a face looks; look at each before committing.
+// A Qt version that draws a face apart has that picture in a folder of its
+// own (faces/qt6.8/), which it then writes instead.
 
 namespace {
 
@@ -65,10 +68,21 @@ constexpr int channelTolerance = 24;
         .play(steps);
 }
 
-QString referenceFolder()
+QString scaleFolder()
 {
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-    return QStringLiteral(VELMORA_FACES) + QStringLiteral("/scale%1").arg(scale);
+    return QStringLiteral("scale%1").arg(scale);
+}
+
+// The picture of a face: the one this Qt version draws apart where it
+// does (faces/qt6.8/scale1/calendar.png: Qt 6.8 smooths the calendar's
+// white-on-blue title more thinly than 6.4), else the one all versions share.
+QString referencePath(const QString& picture)
+{
+    const QString file = scaleFolder() + u'/' + picture + QStringLiteral(".png");
+    const QString ownVersion =
+        QStringLiteral(VELMORA_FACES "/qt%1.%2/").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR) + file;
+    return QFileInfo::exists(ownVersion) ? ownVersion : QStringLiteral(VELMORA_FACES "/") + file;
 }
 
 // Where the two pictures differ beyond the tolerance; empty when they agree.
@@ -154,9 +168,9 @@ void FacesTest::looksAsBefore()
     QWidget* shown = programForms()[window - 1]->window();
     QVERIFY(shown->isVisible());
     const QImage face = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString path = referenceFolder() + u'/' + picture + QStringLiteral(".png");
+    const QString path = referencePath(picture);
     if (qEnvironmentVariableIsSet("VELMORA_WRITE_FACES")) {
-        QDir().mkpath(referenceFolder());
+        QDir().mkpath(QFileInfo(path).path());
         QVERIFY2(face.save(path), qPrintable(path));
         return;
     }
