@@ -89,10 +89,11 @@ def test_package(e2e):
         return True
 
     def field_lists(name, *packages):
-        """Each package is one of the field's."""
+        """Each package is one of the field's, under its name or under the one
+        Debian 13 gave a library for its 64-bit time (libqt6core6t64 ...)."""
         value = f", {field(name)},"
         for package in packages:
-            if not re.search(rf",\s*{re.escape(package)}[ ,]", value):
+            if not re.search(rf",\s*{re.escape(package)}(t64)?[ ,]", value):
                 e2e.note(f"no {package} in '{value[2:-1]}'")
                 return False
         return True
