@@ -37,6 +37,8 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     load(QStringLiteral("Unit3"));
     count_ = bind<TLabel>("Label1");
     title_ = bind<TLabel>("Label2");
+    // The small word lies over the count, and never runs into it.
+    title_->keepClearOf(count_);
     ticks_ = bind<TTimer>("Timer1");
     pauseItem_ = bind<TMenuItem>("N2");
     for (std::size_t index = 0; index < durationItemNames.size(); ++index)
