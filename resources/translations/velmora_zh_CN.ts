@@ -152,13 +152,6 @@
 <context>
     <name>Form3</name>
     <message>
-        <source>Timer</source>
-        <extracomment>Form3.Caption
-----------
-Form3.Label2.Caption</extracomment>
-        <translation>计时器</translation>
-    </message>
-    <message>
         <source>タイマー</source>
         <extracomment>Form3.AccessibleName</extracomment>
         <translation>计时器</translation>
@@ -347,6 +340,18 @@ Form3.Label2.Caption</extracomment>
         <source>タイマー終了</source>
         <extracomment>Form3.PopupMenu1.Close1.Caption</extracomment>
         <translation>结束计时</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <comment>Form3.Caption</comment>
+        <extracomment>Form3.Caption</extracomment>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <comment>Form3.Label2.Caption</comment>
+        <extracomment>Form3.Label2.Caption</extracomment>
+        <translation>计时器</translation>
     </message>
 </context>
 <context>
