@@ -243,7 +243,7 @@ private:
     }
 
     // Lays the text out in the natural font and, when it is wider than the
-    // room or its ink taller, again in the narrowed one.
+    // room or its strokes taller than its lines, again in the narrowed one.
     void layOut()
     {
         laid_ = {text(), natural_, room(), alignment(), layoutDirection()};
@@ -255,8 +255,9 @@ private:
         qreal scale = 1;
         if (needed > laid_.rect.width() && laid_.rect.width() > 0)
             scale = laid_.rect.width() / needed;
-        if (strokes.height() > laid_.rect.height() && laid_.rect.height() > 0)
-            scale = std::min(scale, laid_.rect.height() / strokes.height());
+        const qreal band = std::min(std::ceil(height_), qreal(laid_.rect.height()));
+        if (strokes.height() > band && band > 0)
+            scale = std::min(scale, band / strokes.height());
         if (scale < 1) {
             fitted.setPixelSize(std::max(smallestReadable, int(std::floor(natural_.pixelSize() * scale))));
             if (fitted != natural_)
@@ -316,15 +317,20 @@ private:
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
-        const qreal leading = QFontMetricsF(font).leading();
+        // Each line stands on the baseline the label's own font gives it, even
+        // where a fallback font with a taller ascent draws a part of it: digits
+        // of another script stand where the layout's own would. Strokes that
+        // reach further are kept inside the label when it is placed.
+        const QFontMetricsF own(QFont(font, this));
+        const qreal leading = own.leading();
         qreal height = -leading;
         qreal widest = 0;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(0x01000000);
             height = std::ceil(height + leading);
-            line.setPosition(QPointF(0, height));
-            height += line.ascent() + line.descent();
+            line.setPosition(QPointF(0, height + own.ascent() - line.ascent()));
+            height += own.ascent() + own.descent();
             widest = std::max(widest, line.horizontalAdvance());
         }
         layout.endLayout();
@@ -362,14 +368,19 @@ private:
         if (origins_.isEmpty())
             return;
         // Whole pixels, so that a text that fits is not moved by a fraction.
+        // Up and down, the strokes keep to the lines' own height: the layouts
+        // were drawn for text of that height, and may lay another window over
+        // the rest of the label (the stopwatch over the timer's lowest rows).
+        const qreal bandTop = std::max(r.top(), std::floor(top));
+        const qreal bandBottom = std::min(r.bottom(), std::ceil(top + height_));
         const QRectF strokes = ink();
         const qreal inkTop = std::floor(top + strokes.top());
         const qreal inkBottom = std::ceil(top + strokes.bottom());
         qreal down = 0;
-        if (inkBottom > r.bottom())
-            down = r.bottom() - inkBottom;
-        if (inkTop + down < r.top())
-            down = r.top() - inkTop;
+        if (inkBottom > bandBottom)
+            down = bandBottom - inkBottom;
+        if (inkTop + down < bandTop)
+            down = bandTop - inkTop;
         for (int i = 0; i < layout_.lineCount(); ++i) {
             const QRectF lineInk = ink(i);
             const qreal inkLeft = std::floor(origins_[i].x() + lineInk.left());
