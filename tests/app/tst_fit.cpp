@@ -118,8 +118,20 @@ QRectF inkOfLine(const QTextLayout& layout, const QTextLine& line)
     return strokes;
 }
 
-// What does not fit in one window, one line a fault.
-QStringList faultsIn(QWidget* window)
+// Whether a text's strokes lie under another of the program's windows, as
+// the timer's lowest rows do under the stopwatch shown below it.
+bool covered(const Ink& ink, const QWidget* window, const QRect& other)
+{
+    for (int y = 0; y < ink.image.height(); ++y)
+        for (int x = 0; x < ink.image.width(); ++x)
+            if (inked(ink.image, x, y) && other.contains(window->mapToGlobal(ink.at + QPoint(x, y))))
+                return true;
+    return false;
+}
+
+// What does not fit in one window, one line a fault; `others` are the
+// program's other windows shown.
+QStringList faultsIn(QWidget* window, const QList<QWidget*>& others)
 {
     QStringList faults;
     struct Drawn {
@@ -137,6 +149,9 @@ QStringList faultsIn(QWidget* window)
                     QStringLiteral(" side");
         if (!window->rect().contains(label->geometry()))
             faults << nameOf(label, window) + QStringLiteral(" reaches outside its window");
+        for (const QWidget* other : others)
+            if (other != window && other->isVisible() && covered(ink, window, other->frameGeometry()))
+                faults << nameOf(label, window) + QStringLiteral(" lies under the window ") + other->accessibleName();
         drawn.push_back({label, ink});
     }
     for (qsizetype a = 0; a < drawn.size(); ++a)
@@ -267,7 +282,10 @@ void FitTest::everyTextFits()
         QVERIFY(window->isVisible());
         QCoreApplication::processEvents();
         window->grab().save(folder + u'/' + picture + QStringLiteral(".png"));
-        faults << faultsIn(window);
+        QList<QWidget*> windows;
+        for (TForm* shown : programForms())
+            windows << shown->window();
+        faults << faultsIn(window, windows);
     };
     look(Form1, QStringLiteral("clock"));
     look(Form2, QStringLiteral("calendar"));
