@@ -139,7 +139,7 @@ private:
     }
 
     // Where the text may stand: the label, less the part beside it that the
-    // text it keeps clear of takes, with a pixel to spare.
+    // text it keeps clear of takes, and a gap a word space wide.
     QRect room() const
     {
         QRect r = contentsRect();
@@ -147,11 +147,12 @@ private:
             return r;
         const QRectF box = clearOf_->widestBox_.translated(
             clearOf_->contentsRect().topLeft() + clearOf_->mapTo(window(), QPoint()) - mapTo(window(), QPoint()));
+        const int gap = std::max(2, natural_.pixelSize() / 4);
         const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
         if (align & Qt::AlignLeft)
-            r.setRight(std::min(r.right(), int(std::floor(box.left())) - 2));
+            r.setRight(std::min(r.right(), int(std::floor(box.left())) - gap));
         else if (align & Qt::AlignRight)
-            r.setLeft(std::max(r.left(), int(std::ceil(box.right())) + 2));
+            r.setLeft(std::max(r.left(), int(std::ceil(box.right())) + gap));
         return r;
     }
 
