@@ -351,7 +351,7 @@
         <source>Timer</source>
         <comment>Form3.Label2.Caption</comment>
         <extracomment>Form3.Label2.Caption</extracomment>
-        <translation>Contagem</translation>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>
