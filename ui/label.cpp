@@ -143,8 +143,11 @@ private:
     QRect room() const
     {
         QRect r = contentsRect();
-        if (!clearOf_ || !clearOf_->isVisible() || clearOf_->text().isEmpty() || clearOf_->widestBox_.isNull())
+        if (!clearOf_ || !clearOf_->isVisible() || clearOf_->text().isEmpty())
             return r;
+        // The other may be painted after this one, or not at all this time.
+        if (!clearOf_->laidOutForNow())
+            clearOf_->layOut();
         const QRectF box = clearOf_->widestBox_.translated(
             clearOf_->contentsRect().topLeft() + clearOf_->mapTo(window(), QPoint()) - mapTo(window(), QPoint()));
         const int gap = std::max(2, natural_.pixelSize() / 4);
