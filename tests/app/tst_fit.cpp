@@ -5,6 +5,7 @@
 #include "stopwatch/Unit4.h"
 #include "support/program.h"
 #include "support/warnings.h"
+#include "support/widgets.h"
 #include "timer/Unit3.h"
 #include "ui/translation.h"
 
@@ -39,10 +40,8 @@ namespace {
 // How far beyond its label a text may be drawn and still be seen here.
 constexpr int beyond = 8;
 
-// A label's text as it draws it, alone (no background, nothing beneath it)
-// and unclipped: the label is grown on every side by as wide a margin, so
-// that the text keeps its room and place while what would fall outside
-// shows in the margin. In window coordinates, from `at`.
+// A label's text as it draws it, alone and unclipped (drawnText), in window
+// coordinates from `at`.
 struct Ink {
     QImage image;
     QPoint at;
@@ -51,20 +50,8 @@ struct Ink {
 
 Ink inkOf(QLabel* label, const QWidget* window)
 {
-    const QRect geometry = label->geometry();
-    const QMargins margins = label->contentsMargins();
-    const bool filled = label->autoFillBackground();
-    label->setAutoFillBackground(false);
-    label->setGeometry(geometry.adjusted(-beyond, -beyond, beyond, beyond));
-    label->setContentsMargins(margins + QMargins(beyond, beyond, beyond, beyond));
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    const QPoint at = label->mapTo(window, QPoint());
-    label->setContentsMargins(margins);
-    label->setGeometry(geometry);
-    label->setAutoFillBackground(filled);
-    return {image, at, QRect(QPoint(beyond, beyond), geometry.size())};
+    return {drawnText(label, beyond), label->mapTo(window, QPoint(-beyond, -beyond)),
+            QRect(QPoint(beyond, beyond), label->size())};
 }
 
 bool inked(const QImage& ink, int x, int y)
