@@ -611,6 +611,14 @@ class E2E:
     def call_count_is(self, method, count):
         return self.call_count(method) == count
 
+    # --- The desktop's settings -------------------------------------------------------
+
+    def save_plasma_formats(self, locale):
+        """KDE's formats, saved as KDE saves its files: a new one renamed over the old."""
+        config = Path(self.env["XDG_CONFIG_HOME"])
+        (config / "plasma-localerc.new").write_text(f"[Formats]\nLC_TIME={locale}\n")
+        os.replace(config / "plasma-localerc.new", config / "plasma-localerc")
+
     # --- AT-SPI -----------------------------------------------------------------------
 
     def atspi(self, script, *args):
