@@ -7,6 +7,7 @@
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
 #include "platform/endsignals.h"
+#include "platform/sessionbus.h"
 #include "platform/singleinstance.h"
 #include "platform/systemregionalformats.h"
 #include "platform/systemtimesource.h"
@@ -24,10 +25,12 @@
 
 namespace app {
 
-int run()
+int run(const platform::AwaitedBus& awaitedBus)
 {
+    // Watched for from the start, and outliving all that takes it up.
+    platform::SessionBusWatch lateBus(awaitedBus);
     // Asked first and answered while the windows are built.
-    platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
+    platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID), &lateBus);
     try {
         ui::installFontSubstitutes();
         ui::installToolTipTimings();
@@ -51,7 +54,7 @@ int run()
         platform::SystemTimeSource time;
         platform::SystemRegionalFormats regional;
         platform::SystemDesktop desktop;
-        platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
+        platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID), &lateBus);
         const ui::CompiledLayouts layouts;
         const ui::Services services{time, regional, desktop, application, notifications, strings, layouts};
 
