@@ -13,9 +13,14 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -37,6 +42,45 @@ bool startBus(QProcess& bus, const QString& address)
               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                QStringLiteral("--address=") + address});
     return bus.waitForReadyRead(5000);
+}
+
+// A bus on a socket the test made, handed over as systemd hands its sockets
+// to a bus it starts on demand.
+bool startBusOn(QProcess& bus, int socket)
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        return false;
+    bus.setChildProcessModifier([socket] {
+        if (socket == 3)
+            ::fcntl(socket, F_SETFD, 0);
+        else
+            ::dup2(socket, 3);
+    });
+    bus.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"),
+               QStringLiteral("LISTEN_PID=$$ LISTEN_FDS=1 exec \"$0\" --session --nofork --print-address=1 "
+                              "--address=systemd:"),
+               daemon});
+    return bus.waitForReadyRead(5000);
+}
+
+// A unix socket bound at `path` that does not listen yet: connections to it
+// are refused.
+int boundSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 void stopBus(QProcess& bus)
@@ -181,6 +225,7 @@ enum class Before {
     NoFolder,        // not even the socket's folder
     StoppedBus,      // a bus that does not answer yet, as one started on demand
     SocketOfDeadBus, // a socket left behind by a bus that was killed
+    NotListening,    // a bus's socket, made a moment before the bus listens
 };
 
 void SessionBusTest::takesUpABusThatComesLater_data()
@@ -190,6 +235,8 @@ void SessionBusTest::takesUpABusThatComesLater_data()
     QTest::newRow("the runtime folder made after the program, then its bus") << Before::NoFolder;
     QTest::newRow("a bus there at start-up that answers only after a long while") << Before::StoppedBus;
     QTest::newRow("a dead bus's socket, then a new bus in its place") << Before::SocketOfDeadBus;
+    // Nothing changes in the folder as the bus begins to listen.
+    QTest::newRow("a socket made before its bus listens, asked again shortly") << Before::NotListening;
 }
 
 void SessionBusTest::takesUpABusThatComesLater()
@@ -217,6 +264,12 @@ void SessionBusTest::takesUpABusThatComesLater()
         }
         QVERIFY(QFile::exists(socket));
     }
+    const int notListening = before == Before::NotListening ? boundSocket(socket) : -1;
+    const auto close = qScopeGuard([notListening] {
+        if (notListening >= 0)
+            ::close(notListening);
+    });
+    QCOMPARE(notListening >= 0, before == Before::NotListening);
 
     SessionBusWatch watch({addressOf(socket).toUtf8(), socket});
     const Came came(watch);
@@ -228,6 +281,10 @@ void SessionBusTest::takesUpABusThatComesLater()
 
     if (before == Before::StoppedBus) {
         ::kill(pid_t(early.processId()), SIGCONT);
+    } else if (before == Before::NotListening) {
+        QCOMPARE(::listen(notListening, 16), 0);
+        if (!startBusOn(bus, notListening))
+            QSKIP("no dbus-daemon");
     } else {
         if (before == Before::NoFolder)
             QVERIFY(QDir().mkdir(folder));
