@@ -29,7 +29,6 @@ int run()
     // Asked first and answered while the windows are built.
     platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
     try {
-        ui::installFontSubstitutes();
         ui::installToolTipTimings();
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
@@ -37,6 +36,9 @@ int run()
         // In the user's language from the first window on; a translation
         // written right to left lays the windows out so.
         const QString language = ui::translationFor(QLocale::system().uiLanguages());
+        // The layouts' fonts for Japanese, and for another language's texts
+        // fonts made for its script.
+        ui::installFontSubstitutes(language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language));
         const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(language);
         const std::unique_ptr<QTranslator> translation = ui::loadTranslation(language);
         for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
