@@ -34,6 +34,11 @@ QCalendarWidget* TMonthCalendar::calendar()
 {
     if (!calendar_) {
         calendar_ = makeCalendar();
+        // Told the formats, and so the font for their words, before it lays
+        // out a word of them: Qt's own locale may be written in a script the
+        // layout's font cannot shape.
+        followFormats();
+        calendar_->show();
         setDate(time_.localNow().date());
         midnight_ = time_.createAlarm([this] { followToday(); });
         connect(&time_, &platform::TimeSource::wallClockChanged, this, &TMonthCalendar::followToday);
@@ -69,7 +74,6 @@ QCalendarWidget* TMonthCalendar::makeCalendar()
     // The calendar's own look for a weekend, which it gives Saturday and
     // Sunday, goes to the days the formats' locale rests.
     weekend_ = made->weekdayTextFormat(Qt::Sunday);
-    made->show();
     return made;
 }
 
@@ -123,9 +127,11 @@ Qt::DayOfWeek TMonthCalendar::firstDayOfWeek() const
 void TMonthCalendar::followFormats()
 {
     const platform::RegionalSettings& formats = regional_.current();
+    // The font first: the locale's words are then never measured in a font
+    // that cannot shape them.
+    followFormatsFont(formats.locale);
     calendar_->setLocale(formats.locale);
     calendar_->setFirstDayOfWeek(formats.firstDayOfWeek);
-    followFormatsFont(formats.locale);
     const QList<Qt::DayOfWeek> working = formats.locale.weekdays();
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         const auto weekday = Qt::DayOfWeek(day);

@@ -264,6 +264,8 @@ void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript_data()
     QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << "Noto Sans Arabic";
     QTest::newRow("back to ja_JP while shown, after ru_RU") << "ja_JP" << 1 << true << "IPAPGothic";
     QTest::newRow("ru_RU, shown a second time") << "ru_RU" << 2 << false << "Noto Sans";
+    QTest::newRow("hi_IN, the system's locale, when the month is first made")
+        << "hi_IN" << 0 << false << "Noto Sans Devanagari";
 }
 
 // The month's and the days' names as the calendar draws them: the font that
@@ -275,6 +277,19 @@ void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript()
     QFETCH(int, timesShown);
     QFETCH(bool, changedWhileShown);
     QFETCH(QString, family);
+    if (timesShown == 0) {
+        // As at a start under that locale: Qt's widgets speak it before the
+        // calendar is told its formats.
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        WindowAlone<TForm2> program(Form2);
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+        Form2->show();
+        QLocale::setDefault(before);
+        calendar()->grab();
+        QCOMPARE(QFontInfo(calendar()->findChild<QTableView*>()->font()).family(), family);
+        return;
+    }
     CalendarShown program;
     if (changedWhileShown)
         program.fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("ru_RU"))));
