@@ -38,7 +38,9 @@ int run()
         const QString language = ui::translationFor(QLocale::system().uiLanguages());
         // The layouts' fonts for Japanese, and for another language's texts
         // fonts made for its script.
-        ui::installFontSubstitutes(language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language));
+        const QLocale written = language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language);
+        ui::installFontSubstitutes(written);
+        ui::installDesktopFont(written);
         const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(language);
         const std::unique_ptr<QTranslator> translation = ui::loadTranslation(language);
         for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {

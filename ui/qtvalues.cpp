@@ -3,6 +3,7 @@
 #include "format/layouterror.h"
 #include "format/texts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QPalette>
@@ -55,15 +56,19 @@ QList<std::pair<QString, QString>> entries(const format::StringTable& table, con
     return pairs;
 }
 
+QString scriptKey(const QLocale& language)
+{
+    return QStringLiteral("Substitutes.") + QLocale::scriptToCode(language.script());
+}
+
 // The layouts' stand-ins, each replaced where the table names a font made
 // for the script the language is written in ("Substitutes.Cyrl" ...).
 QList<std::pair<QString, QString>> substitutes(const format::StringTable& table, const QLocale& language)
 {
     QList<std::pair<QString, QString>> chosen = entries(table, QStringLiteral("Substitutes"));
-    const QString scriptKey = QStringLiteral("Substitutes.") + QLocale::scriptToCode(language.script());
-    if (!table.contains(scriptKey))
+    if (!table.contains(scriptKey(language)))
         return chosen;
-    for (const auto& [name, font] : entries(table, scriptKey)) {
+    for (const auto& [name, font] : entries(table, scriptKey(language))) {
         chosen.removeIf([&name](const auto& entry) { return entry.first == name; });
         chosen.append({name, font});
     }
@@ -84,6 +89,26 @@ void installFontSubstitutes(const format::StringTable& table, const QLocale& lan
         QFont::removeSubstitutions(name);
     for (const auto& [name, font] : chosen)
         QFont::insertSubstitution(name, font);
+}
+
+void installDesktopFont(const QLocale& language)
+{
+    installDesktopFont(fontTable(), language);
+}
+
+void installDesktopFont(const format::StringTable& table, const QLocale& language)
+{
+    if (!table.contains(scriptKey(language)))
+        return;
+    const QList<std::pair<QString, QString>> own = entries(table, scriptKey(language));
+    if (own.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    QStringList families = font.families();
+    families.removeAll(own.front().second);
+    families.prepend(own.front().second);
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 QString substituteFor(const QString& name, const QLocale& language)

@@ -29,6 +29,13 @@ QFont toQFont(const format::TFont& font);
 void installFontSubstitutes(const QLocale& language = QLocale(QLocale::Japanese));
 void installFontSubstitutes(const format::StringTable& table, const QLocale& language = QLocale(QLocale::Japanese));
 
+// The desktop's own font, which the menus and tooltips are drawn in, led by
+// the first font the table names for the script `language` is written in,
+// as a desktop set to that language draws them; for Japanese and Latin, and
+// a script the table names no font for, the desktop's font as it is.
+void installDesktopFont(const QLocale& language);
+void installDesktopFont(const format::StringTable& table, const QLocale& language);
+
 // The installed family that draws text written as `language` writes in the
 // layouts' font `name`, for what looks no substitution up (a text format).
 QString substituteFor(const QString& name, const QLocale& language);

@@ -9,6 +9,7 @@
 #include "ui/qtvalues.h"
 #include "ui/timer.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QTest>
 
@@ -57,6 +58,8 @@ private slots:
     void substitutesFontsOnlyWhenWellFormed();
     void substitutesAFontMadeForTheScript_data();
     void substitutesAFontMadeForTheScript();
+    void desktopTextsLeadWithTheScriptsFont_data();
+    void desktopTextsLeadWithTheScriptsFont();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -264,6 +267,46 @@ void LayoutTest::substitutesAFontMadeForTheScript()
     // What looks no substitution up is named the same font.
     QCOMPARE(substituteFor(table, QStringLiteral("Layout Sans"), QLocale(language)).toLower(), sans);
     QCOMPARE(substituteFor(table, QStringLiteral("Layout Serif"), QLocale(language)).toLower(), serif);
+}
+
+void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first"); // empty: the desktop's font as it was
+
+    QTest::newRow("Japanese: the desktop's font") << "ja" << QString();
+    QTest::newRow("Latin: the desktop's font") << "fr" << QString();
+    QTest::newRow("simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC";
+    QTest::newRow("Arabic") << "ar"
+                            << "Noto Sans Arabic";
+}
+
+// The menus and tooltips, drawn in the desktop's font, take the script's own
+// font first; the desktop's follow it for what that one lacks.
+void LayoutTest::desktopTextsLeadWithTheScriptsFont()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
+                                                    "object Fonts: TStringTable\n"
+                                                    "  Substitutes = (\n"
+                                                    "    'Layout Sans=IPAPGothic')\n"
+                                                    "  Substitutes.Hans = (\n"
+                                                    "    'Layout Sans=Noto Sans CJK SC')\n"
+                                                    "  Substitutes.Arab = (\n"
+                                                    "    'Layout Sans=Noto Sans Arabic')\n"
+                                                    "end\n");
+    const QFont desktop = QApplication::font();
+    installDesktopFont(table, QLocale(language));
+    const QStringList families = QApplication::font().families();
+    QApplication::setFont(desktop);
+    if (first.isEmpty()) {
+        QCOMPARE(families, desktop.families());
+    } else {
+        QCOMPARE(families.value(0), first);
+        QCOMPARE(families.mid(1), desktop.families());
+    }
 }
 
 QTEST_MAIN(LayoutTest)
