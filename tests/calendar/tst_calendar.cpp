@@ -260,12 +260,12 @@ void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript_data()
     QTest::newRow("ru_RU: Cyrillic, proportional") << "ru_RU" << 1 << false << "Noto Sans";
     QTest::newRow("zh_CN: simplified Chinese") << "zh_CN" << 1 << false << "Noto Sans CJK SC";
     QTest::newRow("zh_TW: traditional Chinese") << "zh_TW" << 1 << false << "Noto Sans CJK TC";
-    QTest::newRow("hi_IN: Devanagari, with no complaint") << "hi_IN" << 1 << false << "Noto Sans Devanagari";
-    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << "Noto Sans Arabic";
+    QTest::newRow("hi_IN: Devanagari, with no complaint") << "hi_IN" << 1 << false << "Noto Sans Devanagari UI";
+    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << "Noto Sans Arabic UI";
     QTest::newRow("back to ja_JP while shown, after ru_RU") << "ja_JP" << 1 << true << "IPAPGothic";
     QTest::newRow("ru_RU, shown a second time") << "ru_RU" << 2 << false << "Noto Sans";
     QTest::newRow("hi_IN, the system's locale, when the month is first made")
-        << "hi_IN" << 0 << false << "Noto Sans Devanagari";
+        << "hi_IN" << 0 << false << "Noto Sans Devanagari UI";
 }
 
 // The month's and the days' names as the calendar draws them: the font that

@@ -115,7 +115,8 @@ def test_package(e2e):
               "fonts-ipafont-gothic", "fonts-ipafont-mincho", "fonts-unfonts-core")
     e2e.check("it recommends XWayland, the sound theme, Noto for the scripts the layouts' fonts lack "
               "(Chinese among them), and Qt's translations", field_lists, "Recommends",
-              "xwayland", "sound-theme-freedesktop", "fonts-noto-core", "fonts-noto-cjk", "qt6-translations-l10n")
+              "xwayland", "sound-theme-freedesktop", "fonts-noto-core", "fonts-noto-ui-core", "fonts-noto-cjk",
+              "qt6-translations-l10n")
 
     def fonts_brought():
         """Every font the font table names is a file of a package the package
