@@ -32,7 +32,6 @@ int run(const platform::AwaitedBus& awaitedBus)
     // Asked first and answered while the windows are built.
     platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID), &lateBus);
     try {
-        ui::installFontSubstitutes();
         ui::installToolTipTimings();
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
@@ -40,6 +39,11 @@ int run(const platform::AwaitedBus& awaitedBus)
         // In the user's language from the first window on; a translation
         // written right to left lays the windows out so.
         const QString language = ui::translationFor(QLocale::system().uiLanguages());
+        // The layouts' fonts for Japanese, and for another language's texts
+        // fonts made for its script.
+        const QLocale written = language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language);
+        ui::installFontSubstitutes(written);
+        ui::installDesktopFont(written);
         const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(language);
         const std::unique_ptr<QTranslator> translation = ui::loadTranslation(language);
         for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
