@@ -259,7 +259,7 @@ private:
         qreal scale = 1;
         if (needed > laid_.rect.width() && laid_.rect.width() > 0)
             scale = laid_.rect.width() / needed;
-        const qreal band = std::min(std::ceil(height_), qreal(laid_.rect.height()));
+        const qreal band = std::min(std::max(emHeight(), std::ceil(height_)), qreal(laid_.rect.height()));
         if (strokes.height() > band && band > 0)
             scale = std::min(scale, band / strokes.height());
         if (scale < 1) {
@@ -272,6 +272,10 @@ private:
         place();
         tellNeighbours();
     }
+
+    // The character height of the lines as laid out, in the font the label
+    // narrowed its own to.
+    qreal emHeight() const { return qreal(layout_.font().pixelSize()) * std::max(1, layout_.lineCount()); }
 
     // The smallest rectangle that holds the glyphs' strokes, as laid out; of
     // one line, or of all.
@@ -372,12 +376,27 @@ private:
         if (origins_.isEmpty())
             return;
         // Whole pixels, so that a text that fits is not moved by a fraction.
-        // Up and down, the strokes keep to the lines' own height: the layouts
-        // were drawn for text of that height, and may lay another window over
-        // the rest of the label (the stopwatch over the timer's lowest rows).
-        const qreal bandTop = std::max(r.top(), std::floor(top));
-        const qreal bandBottom = std::min(r.bottom(), std::ceil(top + height_));
+        // Up and down, strokes that fit the font's character height keep to
+        // it, aligned in the label as the text is: the layouts were drawn for
+        // fonts without internal leading, and may lay another window over the
+        // rest of the label (the stopwatch over the timer's lowest rows),
+        // whatever the height of the lines of the font that draws the text.
+        // Taller strokes keep to the lines.
         const QRectF strokes = ink();
+        const qreal em = std::min(emHeight(), r.height());
+        qreal bandTop = std::max(r.top(), std::floor(top));
+        qreal bandBottom = std::min(r.bottom(), std::ceil(top + height_));
+        if (strokes.height() <= em) {
+            // The character height's rows within the lines, as the lines stand
+            // in the label; a row of shade beyond them is no matter.
+            qreal emTop = std::max(r.top(), top);
+            if (align & Qt::AlignBottom)
+                emTop = std::min(r.bottom(), top + height_) - em;
+            else if (align & Qt::AlignVCenter)
+                emTop = top + (height_ - em) / 2;
+            bandTop = std::max(r.top(), std::floor(emTop) - 1);
+            bandBottom = std::min(r.bottom(), std::ceil(emTop + em) + 1);
+        }
         const qreal inkTop = std::floor(top + strokes.top());
         const qreal inkBottom = std::ceil(top + strokes.bottom());
         qreal down = 0;

@@ -54,20 +54,19 @@ QTextEdit* TMemo::edit() const
 }
 
 // Lines stand at the font's character height, as the layouts were drawn for
-// fonts without internal leading; taller by what the strokes of a line
-// drawn in another font (a fallback font, for a script the layout's font
-// lacks) need beyond that font's own cell, so that no line's strokes reach
-// into the next one's.
+// fonts without internal leading; taller by what the strokes of a line need
+// beyond that height where the font that draws them is another (a font for
+// the translation's script, a fallback font), so that no line's strokes
+// reach into the next one's.
 int TMemo::linePitch(const QFont& font) const
 {
-    const QFontMetricsF own(font);
     qreal beyond = 0;
     for (const QString& paragraph : lines()) {
         QTextLayout probe(paragraph, font);
         probe.beginLayout();
         probe.createLine();
         probe.endLayout();
-        beyond = std::max(beyond, strokesOf(probe.glyphRuns()).height() - (own.ascent() + own.descent()));
+        beyond = std::max(beyond, strokesOf(probe.glyphRuns()).height() - font.pixelSize());
     }
     // and a row of anti-aliased shade between lines drawn so.
     return font.pixelSize() + (beyond > 0 ? int(std::ceil(beyond)) + 1 : 0);
