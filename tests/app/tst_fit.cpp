@@ -7,9 +7,11 @@
 #include "support/warnings.h"
 #include "support/widgets.h"
 #include "timer/Unit3.h"
+#include "ui/qtvalues.h"
 #include "ui/translation.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
 #include <QGlyphRun>
 #include <QImage>
@@ -202,10 +204,12 @@ private slots:
 
 private:
     std::unique_ptr<QTranslator> translator_;
+    const QFont desktopFont_ = QApplication::font();
 };
 
 void FitTest::cleanup()
 {
+    QApplication::setFont(desktopFont_);
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     translator_.reset();
@@ -243,10 +247,14 @@ void FitTest::everyTextFits()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, formats);
 
-    translator_ = loadTranslation(translationFor(uiLanguages));
+    const QString language = translationFor(uiLanguages);
+    translator_ = loadTranslation(language);
     if (translator_)
         QCoreApplication::installTranslator(translator_.get());
-    Program program; // Wednesday 2026-12-09, 09:05:07.250
+    // In the fonts start-up takes for the language's script.
+    const QLocale written = language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language);
+    installDesktopFont(written);
+    Program program({.written = written}); // Wednesday 2026-12-09, 09:05:07.250
     platform::RegionalSettings settings = platform::RegionalSettings::fromLocale(QLocale(formats));
     settings.twelveHour = true;
     if (settings.amDesignator.isEmpty())
