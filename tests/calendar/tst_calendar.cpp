@@ -61,10 +61,9 @@ private slots:
     void showsToday();
     void makesTheMonthWhenFirstShown();
     void singleClickSelectsAndStays();
-    void doubleClickCloses();
     void rightClickMenuOnlyOnTheCalendar();
-    void menuAndStripClose_data();
-    void menuAndStripClose();
+    void closesEveryTimeItIsShown_data();
+    void closesEveryTimeItIsShown();
     void weekStartsWhereTheLocaleSays_data();
     void weekStartsWhereTheLocaleSays();
     void writesTheLocalesDigits_data();
@@ -113,13 +112,6 @@ void CalendarTest::singleClickSelectsAndStays()
     QVERIFY(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date() != QDate(2026, 12, 9));
 }
 
-void CalendarTest::doubleClickCloses()
-{
-    CalendarShown program;
-    QTest::mouseDClick(grid(), Qt::LeftButton, {}, cell(2, 2));
-    QVERIFY(!Form2->visible());
-}
-
 void CalendarTest::rightClickMenuOnlyOnTheCalendar()
 {
     CalendarShown program;
@@ -133,25 +125,33 @@ void CalendarTest::rightClickMenuOnlyOnTheCalendar()
     menu->hide();
 }
 
-void CalendarTest::menuAndStripClose_data()
+void CalendarTest::closesEveryTimeItIsShown_data()
 {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("閉じる from the menu") << true;
-    QTest::newRow("a click on the strip") << false;
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("a double-click on a day") << QStringLiteral("day");
+    QTest::newRow("閉じる from the menu") << QStringLiteral("menu");
+    QTest::newRow("a click on the strip") << QStringLiteral("strip");
 }
 
-void CalendarTest::menuAndStripClose()
+void CalendarTest::closesEveryTimeItIsShown()
 {
-    QFETCH(bool, byMenu);
+    QFETCH(QString, gesture);
     CalendarShown program;
-    if (byMenu) {
-        Form2->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions().front()->trigger();
-    } else {
-        Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
-        pointer.press(QPoint(60, 7));
-        pointer.release();
+    for (int opening = 1; opening <= 2; ++opening) {
+        if (opening > 1)
+            Form2->show();
+        QVERIFY(Form2->visible());
+        if (gesture == u"day") {
+            QTest::mouseDClick(grid(), Qt::LeftButton, {}, cell(2, 2));
+        } else if (gesture == u"menu") {
+            Form2->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions().front()->trigger();
+        } else {
+            Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
+            pointer.press(QPoint(60, 7));
+            pointer.release();
+        }
+        QVERIFY2(!Form2->visible(), qPrintable(QStringLiteral("opening %1").arg(opening)));
     }
-    QVERIFY(!Form2->visible());
 }
 
 void CalendarTest::weekStartsWhereTheLocaleSays_data()
