@@ -14,44 +14,47 @@ from places import ABOUT_CLOSE_BUTTON, CALENDAR_GRID_HEIGHT
 CALENDAR, TIMER, STOPWATCH, SHOW_ALL, VERSION = 1, 2, 3, 4, 7
 CALENDAR_CLOSE = 1  # the calendar's menu has this one item
 
-# One showing of a window and its closing: by which gesture, and what was seen.
+# One showing of a window ("showing 2", "show all 1") and its closing: by
+# which gesture, and what was seen.
 Round = namedtuple("Round", "showing gesture seen")
 CLOSED = "shown, then hidden"
 
 
-# --- The gestures, each given the window: False when the input could not be sent -----
+# --- The gestures, given the window and where it stands: False when the input could not be sent
 
-def double_click_on_a_day(e2e, calendar):
+def double_click_on_a_day(e2e, calendar, geometry):
     """Four ninths of the grid up from its bottom lies the middle of the month's
     third week (below the month's name and the days' letters)."""
-    x, y, w, h = e2e.window_geometry(calendar)
+    x, y, w, h = geometry
     return e2e.click_at(x + w // 2, y + h - CALENDAR_GRID_HEIGHT * 4 // 9, 1, 2)
 
 
-def click_on_the_strip(e2e, calendar):
-    x, y, w, h = e2e.window_geometry(calendar)
+def click_on_the_strip(e2e, calendar, geometry):
+    x, y, w, h = geometry
     return e2e.click_at(x + w // 2, y + (h - CALENDAR_GRID_HEIGHT) // 2, 1)
 
 
-def close_from_its_menu(e2e, calendar):
+def close_from_its_menu(e2e, calendar, geometry):
     return e2e.choose_item(calendar, CALENDAR_CLOSE)
 
 
-def double_click(e2e, strip):
-    return e2e.click_window(strip, 1, 2)
+def double_click(e2e, strip, geometry):
+    x, y, w, h = geometry
+    return e2e.click_at(x + w // 2, y + h // 2, 1, 2)
 
 
-def click(e2e, strip):
-    return e2e.click_window(strip, 1)
+def click(e2e, strip, geometry):
+    x, y, w, h = geometry
+    return e2e.click_at(x + w // 2, y + h // 2, 1)
 
 
-def click_on_the_close_button(e2e, about):
-    x, y, _, _ = e2e.window_geometry(about)
+def click_on_the_close_button(e2e, about, geometry):
+    x, y, _, _ = geometry
     bx, by, bw, bh = ABOUT_CLOSE_BUTTON
     return e2e.click_at(x + bx + bw // 2, y + by + bh // 2, 1)
 
 
-def window_managers_close(e2e, about):
+def window_managers_close(e2e, about, geometry):
     return e2e.close_by_window_manager(about)
 
 
@@ -65,11 +68,8 @@ def close_by(e2e, window, gesture, showing):
     """Closes the shown window by the gesture; what was seen of the round."""
     if not e2e.wait_until(3, shown, e2e, window):
         return Round(showing, gesture.__name__, "not shown")
-    try:
-        made = gesture(e2e, window)
-    except TypeError:  # the window had no geometry to aim at
-        made = False
-    if not made:
+    geometry = e2e.window_geometry(window)
+    if not (geometry and gesture(e2e, window, geometry)):
         return Round(showing, gesture.__name__, "shown, but the gesture could not be made")
     hidden = e2e.wait_until(3, e2e.hidden, window)
     return Round(showing, gesture.__name__, CLOSED if hidden else "shown, then still shown")
@@ -83,18 +83,18 @@ def every_gesture_twice(e2e, item, gestures):
     for showing, gesture in enumerate(gestures * 2, 1):
         if showing > 1:
             e2e.choose_item(e2e.clock, item)
-        rounds.append(close_by(e2e, window, gesture, showing))
+        rounds.append(close_by(e2e, window, gesture, f"showing {showing}"))
     return window, rounds
 
 
 def seen(rounds, gesture=None):
     """What each showing closed by the gesture (or by any) came to."""
-    return [f"showing {r.showing}: {r.seen}" for r in rounds if gesture is None or r.gesture == gesture.__name__]
+    return [f"{r.showing}: {r.seen}" for r in rounds if gesture is None or r.gesture == gesture.__name__]
 
 
 def closed_each_time(rounds, gesture=None):
     """The same showings, as they should go."""
-    return [f"showing {r.showing}: {CLOSED}" for r in rounds if gesture is None or r.gesture == gesture.__name__]
+    return [f"{r.showing}: {CLOSED}" for r in rounds if gesture is None or r.gesture == gesture.__name__]
 
 
 # --- Steps -----------------------------------------------------------------------------
@@ -137,7 +137,7 @@ def after_show_all(e2e, calendar, timer, stopwatch):
     for showing in (1, 2):
         e2e.choose_item(e2e.clock, SHOW_ALL)
         for name, (window, gestures) in closings.items():
-            rounds[name].append(close_by(e2e, window, gestures[showing - 1], showing))
+            rounds[name].append(close_by(e2e, window, gestures[showing - 1], f"show all {showing}"))
     return rounds
 
 
