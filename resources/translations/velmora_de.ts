@@ -64,6 +64,11 @@
         <extracomment>The program&apos;s name, what is wrong with its command line, and the program&apos;s name again.</extracomment>
         <translation>%1: %2; siehe „%1 --help“</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes its value as the next argument: &apos;%1 %2&apos;</source>
+        <extracomment>An option of Qt&apos;s given as --display=:1, and how Qt reads it: --display :1.</extracomment>
+        <translation>Option „%1“ erwartet ihren Wert als nächstes Argument: „%1 %2“</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>

@@ -14,6 +14,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace format;
 using namespace platform;
 using namespace ui;
@@ -66,6 +68,10 @@ private slots:
     void closesEveryTimeItIsShown();
     void weekStartsWhereTheLocaleSays_data();
     void weekStartsWhereTheLocaleSays();
+    void marksTheLocalesWeekend_data();
+    void marksTheLocalesWeekend();
+    void drawsTheFormatsWordsInAFontOfTheirScript_data();
+    void drawsTheFormatsWordsInAFontOfTheirScript();
     void writesTheLocalesDigits_data();
     void writesTheLocalesDigits();
     void marksTheNewToday_data();
@@ -184,6 +190,123 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
         QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
     }
     QCOMPARE(int(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->firstDayOfWeek()), firstDay);
+}
+
+using Days = QList<int>;
+
+void CalendarTest::marksTheLocalesWeekend_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("timesShown");
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::addColumn<Days>("weekend");
+    const Days saturdayAndSunday{Qt::Saturday, Qt::Sunday};
+    QTest::newRow("ja_JP rests on Saturday and Sunday") << "ja_JP" << 1 << false << saturdayAndSunday;
+    QTest::newRow("en_US rests on Saturday and Sunday") << "en_US" << 1 << false << saturdayAndSunday;
+    QTest::newRow("ar_EG rests on Friday and Saturday") << "ar_EG" << 1 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("fa_IR rests on Friday only") << "fa_IR" << 1 << false << Days{Qt::Friday};
+    QTest::newRow("he_IL rests on Friday and Saturday") << "he_IL" << 1 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("ar_EG, shown a second time") << "ar_EG" << 2 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("back to ja_JP while shown, after fa_IR") << "ja_JP" << 1 << true << saturdayAndSunday;
+}
+
+// The days drawn as a weekend, found in the week of 13 to 19 December 2026,
+// Sunday to Saturday, in the grid as the calendar shows it.
+void CalendarTest::marksTheLocalesWeekend()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, timesShown);
+    QFETCH(bool, changedWhileShown);
+    QFETCH(Days, weekend);
+    CalendarShown program;
+    if (changedWhileShown)
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("fa_IR"))));
+    else
+        Form2->close();
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
+        Form2->show();
+        if (shown + 1 < timesShown)
+            Form2->close();
+    }
+    auto* view = calendar()->findChild<QTableView*>();
+    const QColor working = calendar()->palette().color(QPalette::Text);
+    Days red;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const int day = index.data(Qt::DisplayRole).toInt();
+            if (row == 0 || day < 13 || day > 19)
+                continue;
+            const QColor drawn = index.data(Qt::ForegroundRole).value<QBrush>().color();
+            if (drawn != working)
+                red << QDate(2026, 12, day).dayOfWeek();
+        }
+    }
+    std::sort(red.begin(), red.end());
+    std::sort(weekend.begin(), weekend.end());
+    QCOMPARE(red, weekend);
+}
+
+void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("timesShown");
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("ja_JP: the layout's font") << "ja_JP" << 1 << false << "IPAPGothic";
+    QTest::newRow("en_US: the layout's font") << "en_US" << 1 << false << "IPAPGothic";
+    QTest::newRow("ru_RU: Cyrillic, proportional") << "ru_RU" << 1 << false << "Noto Sans";
+    QTest::newRow("zh_CN: simplified Chinese") << "zh_CN" << 1 << false << "Noto Sans CJK SC";
+    QTest::newRow("zh_TW: traditional Chinese") << "zh_TW" << 1 << false << "Noto Sans CJK TC";
+    QTest::newRow("hi_IN: Devanagari, with no complaint") << "hi_IN" << 1 << false << "Noto Sans Devanagari UI";
+    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << "Noto Sans Arabic UI";
+    QTest::newRow("back to ja_JP while shown, after ru_RU") << "ja_JP" << 1 << true << "IPAPGothic";
+    QTest::newRow("ru_RU, shown a second time") << "ru_RU" << 2 << false << "Noto Sans";
+    QTest::newRow("hi_IN, the system's locale, when the month is first made")
+        << "hi_IN" << 0 << false << "Noto Sans Devanagari UI";
+}
+
+// The month's and the days' names as the calendar draws them: the font that
+// draws its heading and its grid, and no warning from the text engine about
+// a font asked to shape a script it lacks.
+void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, timesShown);
+    QFETCH(bool, changedWhileShown);
+    QFETCH(QString, family);
+    if (timesShown == 0) {
+        // As at a start under that locale: Qt's widgets speak it before the
+        // calendar is told its formats.
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        WindowAlone<TForm2> program(Form2);
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+        Form2->show();
+        QLocale::setDefault(before);
+        calendar()->grab();
+        QCOMPARE(QFontInfo(calendar()->findChild<QTableView*>()->font()).family(), family);
+        return;
+    }
+    CalendarShown program;
+    if (changedWhileShown)
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("ru_RU"))));
+    else
+        Form2->close();
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
+        Form2->show();
+        if (shown + 1 < timesShown)
+            Form2->close();
+    }
+    calendar()->grab();
+    auto* month = calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(QFontInfo(month->font()).family(), family);
+    QCOMPARE(QFontInfo(calendar()->findChild<QTableView*>()->font()).family(), family);
+    QCOMPARE(QFontInfo(calendar()->headerTextFormat().font()).family(), family);
 }
 
 void CalendarTest::writesTheLocalesDigits_data()
