@@ -30,6 +30,23 @@ struct CalendarShown : WindowAlone<TForm2> {
     }
 };
 
+// The formats of `locale` reach the calendar: while it shows those of
+// `earlier`, or while it is closed, before it is shown `timesShown` times.
+void takeFormats(CalendarShown& program, const QString& locale, int timesShown, bool changedWhileShown,
+                 const QString& earlier)
+{
+    if (changedWhileShown)
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(earlier)));
+    else
+        Form2->close();
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
+        Form2->show();
+        if (shown + 1 < timesShown)
+            Form2->close();
+    }
+}
+
 QCalendarWidget* calendar()
 {
     return Form2->window()->findChild<QCalendarWidget*>();
@@ -220,16 +237,7 @@ void CalendarTest::marksTheLocalesWeekend()
     QFETCH(bool, changedWhileShown);
     QFETCH(Days, weekend);
     CalendarShown program;
-    if (changedWhileShown)
-        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("fa_IR"))));
-    else
-        Form2->close();
-    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
-    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
-        Form2->show();
-        if (shown + 1 < timesShown)
-            Form2->close();
-    }
+    takeFormats(program, locale, timesShown, changedWhileShown, QStringLiteral("fa_IR"));
     auto* view = calendar()->findChild<QTableView*>();
     const QColor working = calendar()->palette().color(QPalette::Text);
     Days red;
@@ -291,16 +299,7 @@ void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript()
         return;
     }
     CalendarShown program;
-    if (changedWhileShown)
-        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("ru_RU"))));
-    else
-        Form2->close();
-    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
-    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
-        Form2->show();
-        if (shown + 1 < timesShown)
-            Form2->close();
-    }
+    takeFormats(program, locale, timesShown, changedWhileShown, QStringLiteral("ru_RU"));
     calendar()->grab();
     auto* month = calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     QVERIFY(month);

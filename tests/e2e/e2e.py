@@ -379,6 +379,11 @@ class E2E:
         self.run(["xdotool", "windowactivate", str(window)])
         return self.active_within(3, window) == window
 
+    def close_by_window_manager(self, window):
+        """Asks the window manager to close the window, as its title bar's close
+        button or a pager does: it sends the window WM_DELETE_WINDOW."""
+        return self.ok(["/usr/bin/python3", str(HERE / "wm_close.py"), str(window)])
+
     def region_of(self, window):
         """The window's place as an ImageMagick WxH+X+Y geometry."""
         geometry = self.window_geometry(window)
@@ -398,14 +403,18 @@ class E2E:
         is already in place.)"""
         return self.ok(["xdotool", "mousemove", str(x), str(y)]) and self.wait_until(3, self.pointer_at, x, y)
 
+    def click_at(self, x, y, button, count=1):
+        """Moves the pointer there and clicks, count times in quick succession."""
+        return self.move_pointer(x, y) and self.ok(
+            ["xdotool", "click", "--repeat", str(count), "--delay", "80", str(button)])
+
     def click_window(self, window, button, count=1):
         """Moves the pointer to the window's centre and clicks there."""
         geometry = self.window_geometry(window)
         if not geometry:
             return False
         x, y, w, h = geometry
-        return self.move_pointer(x + w // 2, y + h // 2) and self.ok(
-            ["xdotool", "click", "--repeat", str(count), "--delay", "80", str(button)])
+        return self.click_at(x + w // 2, y + h // 2, button, count)
 
     def drag_pointer(self, from_x, from_y, to_x, to_y, steps=10):
         """Left-button drag in straight steps."""

@@ -1,6 +1,7 @@
 #include "platform/dbusnotifications.h"
 #include "platform/latebus.h"
 #include "platform/singleinstance.h"
+#include "support/olderstart.h"
 #include "support/warnings.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -30,24 +30,6 @@ const QString notificationsInterface = QStringLiteral("org.freedesktop.Notificat
 QString objectPathOf(const QString& id)
 {
     return QLatin1Char('/') + QString(id).replace(QLatin1Char('.'), QLatin1Char('/'));
-}
-
-// The start that owns the name, in a process of its own on the bus at the
-// address: this very program run with --older ID ADDRESS. It says "first"
-// once it owns the name, and "activated" for every start that asked it to
-// come forward.
-int runOlder(const QString& applicationId)
-{
-    SingleInstance instance(applicationId);
-    if (instance.role(5s) != SingleInstance::Role::First)
-        return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, [] {
-        std::puts("activated");
-        std::fflush(stdout);
-    });
-    std::puts("first");
-    std::fflush(stdout);
-    return QCoreApplication::exec();
 }
 
 // A notification server on the bus, which records the calls it gets.
@@ -240,7 +222,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--older") == 0)
-        return runOlder(QString::fromLocal8Bit(argv[2]));
+        return runOlderStart(QString::fromLocal8Bit(argv[2]));
     LateBusTest test;
     return QTest::qExec(&test, argc, argv);
 }
