@@ -109,6 +109,8 @@ void PlasmaFormatsTest::readsOnlyAChangedFile()
     }
     QCOMPARE(files.refresh(), readAgain);
     QCOMPARE(files.time(), time);
+    // Both texts give LANG as they give LC_TIME: the two keys go together.
+    QCOMPARE(files.language(), time);
     QVERIFY(!files.refresh());
 }
 
