@@ -78,6 +78,10 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& 
                     .arg(typedAs(arguments, parser.unknownOptionNames().constFirst()));
     else if (!parsed)
         wrong = parser.errorText();
+    else if (const auto joined = platform::qtOptionWithJoinedValue(arguments))
+        //: An option of Qt's given as --display=:1, and how Qt reads it: --display :1.
+        wrong = text(QT_TRANSLATE_NOOP("CommandLine", "option '%1' takes its value as the next argument: '%1 %2'"))
+                    .arg(joined->section(u'=', 0, 0), joined->section(u'=', 1));
     else if (!parser.positionalArguments().isEmpty())
         wrong = text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
                     .arg(parser.positionalArguments().constFirst());

@@ -3,10 +3,12 @@
 #include "format/layouterror.h"
 #include "platform/fontwarnings.h"
 #include "platform/platform.h"
+#include "platform/sessionbus.h"
 
 #include <QApplication>
 #include <QTextStream>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -28,7 +30,8 @@ int main(int argc, char* argv[])
 
     if (!platform::preparePlatform(arguments))
         return 1;
+    const platform::AwaitedBus awaitedBus = platform::settleSessionBus(std::chrono::seconds(1));
     platform::dropNoFontComplaints();
     QApplication qt(argc, argv);
-    return app::run();
+    return app::run(awaitedBus);
 }

@@ -7,6 +7,7 @@
 #include "platform/dbusnotifications.h"
 #include "platform/desktop.h"
 #include "platform/endsignals.h"
+#include "platform/sessionbus.h"
 #include "platform/singleinstance.h"
 #include "platform/systemregionalformats.h"
 #include "platform/systemtimesource.h"
@@ -24,12 +25,13 @@
 
 namespace app {
 
-int run()
+int run(const platform::AwaitedBus& awaitedBus)
 {
+    // Watched for from the start, and outliving all that takes it up.
+    platform::SessionBusWatch lateBus(awaitedBus);
     // Asked first and answered while the windows are built.
-    platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID));
+    platform::SingleInstance instance(QStringLiteral(VELMORA_APP_ID), &lateBus);
     try {
-        ui::installFontSubstitutes();
         ui::installToolTipTimings();
         // Lets a Wayland shell pair the windows with the installed desktop entry.
         QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
@@ -37,6 +39,11 @@ int run()
         // In the user's language from the first window on; a translation
         // written right to left lays the windows out so.
         const QString language = ui::translationFor(QLocale::system().uiLanguages());
+        // The layouts' fonts for Japanese, and for another language's texts
+        // fonts made for its script.
+        const QLocale written = language.isEmpty() ? QLocale(QLocale::Japanese) : QLocale(language);
+        ui::installFontSubstitutes(written);
+        ui::installDesktopFont(written);
         const std::unique_ptr<QTranslator> qtTranslation = ui::loadQtTranslation(language);
         const std::unique_ptr<QTranslator> translation = ui::loadTranslation(language);
         for (QTranslator* translator : {qtTranslation.get(), translation.get()}) {
@@ -51,7 +58,7 @@ int run()
         platform::SystemTimeSource time;
         platform::SystemRegionalFormats regional;
         platform::SystemDesktop desktop;
-        platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID));
+        platform::DBusNotifications notifications(application.title(), QStringLiteral(VELMORA_APP_ID), &lateBus);
         const ui::CompiledLayouts layouts;
         const ui::Services services{time, regional, desktop, application, notifications, strings, layouts};
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace format {
 
 namespace {
@@ -50,6 +52,12 @@ StringTable StringTable::translated(const Translate& translate) const
             value.items = translate(table_.name, value.items.join(u'\n')).split(u'\n');
     }
     return table;
+}
+
+bool StringTable::contains(const QString& key) const
+{
+    return std::any_of(table_.properties.begin(), table_.properties.end(),
+                       [&key](const LayoutProperty& property) { return property.name == key; });
 }
 
 const LayoutProperty& StringTable::entry(const QString& key) const

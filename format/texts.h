@@ -24,6 +24,7 @@ public:
     using Translate = std::function<QString(const QString& context, const QString& text)>;
     StringTable translated(const Translate& translate) const;
 
+    bool contains(const QString& key) const;
     // Both throw LayoutError when the table has no such entry.
     QString string(const QString& key) const;
     QStringList strings(const QString& key) const;

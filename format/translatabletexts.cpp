@@ -6,13 +6,18 @@
 // form's name) and of the string tables (in the table's name; a list as one
 // text, its lines joined by newlines), the desktop entry's keys (in
 // "DesktopEntry") and the AppStream summary and paragraphs (in "AppStream").
-// UNTRANSLATED names, one a line, the layout texts left as they are.
+// UNTRANSLATED names, one a line, the layout texts left as they are. A text
+// a layout holds in more than one place is handed over once for each, told
+// apart by its place, so that a language may word a window's title and the
+// word on its face apart.
 
 #include "format/layout.h"
 #include "format/layouterror.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -147,9 +152,17 @@ int main(int argc, char* argv[])
                "    //: LTR for a language written left to right, RTL for one written right to\n"
                "    //: left: Qt lays out the windows so.\n"
                "    QT_TRANSLATE_NOOP(\"QGuiApplication\", \"QT_LAYOUT_DIRECTION\"),\n";
+        QHash<QPair<QString, QString>, int> uses;
         for (const Text& text : texts)
-            out << "    //: " << text.where << "\n    QT_TRANSLATE_NOOP(" << cString(text.context) << ", "
-                << cString(text.source) << "),\n";
+            ++uses[{text.context, text.source}];
+        for (const Text& text : texts) {
+            out << "    //: " << text.where << "\n";
+            if (uses.value({text.context, text.source}) > 1)
+                out << "    QT_TRANSLATE_NOOP3(" << cString(text.context) << ", " << cString(text.source) << ", "
+                    << cString(text.where) << "),\n";
+            else
+                out << "    QT_TRANSLATE_NOOP(" << cString(text.context) << ", " << cString(text.source) << "),\n";
+        }
         out << "};\n";
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora_translatabletexts: %s\n", error.what());

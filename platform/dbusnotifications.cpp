@@ -1,6 +1,7 @@
 #include "platform/dbusnotifications.h"
 
 #include "platform/eventsound.h"
+#include "platform/latebus.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -39,14 +40,23 @@ QDBusMessage methodCall(const QString& method)
 
 } // namespace
 
-DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent)
+DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId, LateBus* lateBus,
+                                     QObject* parent)
     : Notifications(parent), applicationName_(applicationName), applicationId_(applicationId),
       sound_(std::make_unique<EventSound>(applicationName, applicationId))
-{}
+{
+    if (lateBus)
+        connect(lateBus, &LateBus::came, this, [this](const QDBusConnection& connection) {
+            bus_ = connection;
+            // Listened to, and its server asked, afresh at the next notification.
+            listening_ = false;
+            serverPlaysSound_.reset();
+        });
+}
 
 DBusNotifications::DBusNotifications(const QString& applicationName, const QString& applicationId,
                                      const QDBusConnection& bus, std::unique_ptr<SoundPlayer> sound, QObject* parent)
-    : DBusNotifications(applicationName, applicationId, parent)
+    : DBusNotifications(applicationName, applicationId, nullptr, parent)
 {
     bus_ = bus;
     if (sound)

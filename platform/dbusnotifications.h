@@ -18,6 +18,8 @@ class QEventLoop;
 
 namespace platform {
 
+class LateBus;
+
 // Notifications through the desktop's org.freedesktop.Notifications service.
 // Every call is asynchronous, so a slow, silent or missing server never holds
 // up the user-interface thread. The server's capabilities are asked once, at
@@ -28,8 +30,10 @@ class DBusNotifications final : public Notifications
 {
     Q_OBJECT
 public:
-    // On the session bus.
-    DBusNotifications(const QString& applicationName, const QString& applicationId, QObject* parent = nullptr);
+    // On the session bus; where there was none at start-up, on the one that
+    // comes later (`lateBus`), from its coming on.
+    DBusNotifications(const QString& applicationName, const QString& applicationId, LateBus* lateBus = nullptr,
+                      QObject* parent = nullptr);
     // On `bus`, with the sounds the server does not play played by `sound`
     // (by default the sound theme's, through libcanberra).
     DBusNotifications(const QString& applicationName, const QString& applicationId, const QDBusConnection& bus,

@@ -1,13 +1,10 @@
 #include "platform/platform.h"
 
-#include "platform/sessionbus.h"
-
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace platform {
@@ -73,7 +70,6 @@ bool preparePlatform(const QStringList& arguments)
     // would add an X completion event, and two wake-ups, to every repaint.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    settleSessionBus(std::chrono::milliseconds(1000));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/singleinstance.h"
 
+#include "platform/latebus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -79,7 +81,7 @@ struct SingleInstance::Probe {
     }
 };
 
-SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
+SingleInstance::SingleInstance(const QString& applicationId, LateBus* lateBus, QObject* parent)
     : Instance(parent), probe_(std::make_shared<Probe>()), applicationId_(applicationId),
       objectPath_(QLatin1Char('/') + QString(applicationId).replace(QLatin1Char('.'), QLatin1Char('/')))
 {
@@ -87,6 +89,18 @@ SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
     auto* object = new ApplicationObject(this);
     object_ = object;
     connect(object, &ApplicationObject::activated, this, &SingleInstance::activationRequested);
+    if (lateBus)
+        connect(lateBus, &LateBus::came, this, [this](const QDBusConnection& connection) {
+            lateBus_ = connection;
+            std::optional<Role> found;
+            {
+                const std::lock_guard lock(probe_->mutex);
+                found = probe_->role;
+            }
+            // Otherwise the start-up answer decides once it is in: role(), answeredLate().
+            if (found == Role::Alone)
+                takeUpLateBus();
+        });
 
     // Connecting blocks until the bus answers, however long that takes; the
     // thread is let go, so an unanswering bus never holds the program up.
@@ -127,7 +141,12 @@ SingleInstance::~SingleInstance()
     probe_->owner = nullptr;
     probe_->abandoned = true;
     if (probe_->role == Role::First || listening_ != Listening::No)
-        QDBusConnection::sessionBus().unregisterObject(objectPath_);
+        bus().unregisterObject(objectPath_);
+}
+
+QDBusConnection SingleInstance::bus() const
+{
+    return lateBus_ ? *lateBus_ : QDBusConnection::sessionBus();
 }
 
 SingleInstance::Role SingleInstance::role(std::chrono::milliseconds patience)
@@ -135,12 +154,14 @@ SingleInstance::Role SingleInstance::role(std::chrono::milliseconds patience)
     std::unique_lock lock(probe_->mutex);
     if (!probe_->answered.wait_until(lock, probe_->started + patience, [this] { return probe_->role.has_value(); }))
         probe_->abandoned = true;
-    const Role found = probe_->role.value_or(Role::Alone);
-    const bool ownerSilent = probe_->role && probe_->ownerSilent;
+    const std::optional<Role> answer = probe_->role;
+    const bool ownerSilent = answer && probe_->ownerSilent;
     lock.unlock();
     if (ownerSilent)
-        keepListening();
-    return found;
+        listen(Listening::ForOwner);
+    else if (answer == Role::Alone)
+        takeUpLateBus();
+    return answer.value_or(Role::Alone);
 }
 
 void SingleInstance::answeredLate(Role found, bool ownerSilent)
@@ -148,33 +169,47 @@ void SingleInstance::answeredLate(Role found, bool ownerSilent)
     if (found == Role::Second)
         handOver();
     else if (ownerSilent)
-        keepListening();
+        listen(Listening::ForOwner);
+    else if (found == Role::Alone)
+        takeUpLateBus();
 }
 
-// The bus is connected by now: the probe got past connecting.
-void SingleInstance::keepListening()
+// Without a bus at start-up, once one has come.
+void SingleInstance::takeUpLateBus()
+{
+    if (lateBus_)
+        listen(Listening::ForName);
+}
+
+bool SingleInstance::waiting() const
+{
+    return listening_ == Listening::ForOwner || listening_ == Listening::ForName;
+}
+
+// The bus is connected by now: the probe got past connecting, or it came late.
+void SingleInstance::listen(Listening how)
 {
     if (listening_ != Listening::No)
         return;
-    listening_ = Listening::Yes;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.registerObject(objectPath_, object_, QDBusConnection::ExportAllSlots);
-    bus.connect(QString(), QStringLiteral(DBUS_PATH_DBUS), QStringLiteral(DBUS_INTERFACE_DBUS),
-                QStringLiteral("NameOwnerChanged"), {applicationId_}, QString(), this,
-                SLOT(onOwnerChanged(QString, QString, QString)));
+    listening_ = how;
+    QDBusConnection connection = bus();
+    connection.registerObject(objectPath_, object_, QDBusConnection::ExportAllSlots);
+    connection.connect(QString(), QStringLiteral(DBUS_PATH_DBUS), QStringLiteral(DBUS_INTERFACE_DBUS),
+                       QStringLiteral("NameOwnerChanged"), {applicationId_}, QString(), this,
+                       SLOT(onOwnerChanged(QString, QString, QString)));
     // In the queue behind the owner, this start gets the name from the bus
     // the moment the owner lets it go, however it ends.
     auto* watcher = new QDBusPendingCallWatcher(
-        bus.asyncCall(busCall(QStringLiteral("RequestName")) << applicationId_ << uint(0)), this);
+        connection.asyncCall(busCall(QStringLiteral("RequestName")) << applicationId_ << uint(0)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<uint> queued = *call;
-        if (listening_ != Listening::Yes || queued.isError())
+        if (!waiting() || queued.isError())
             return;
-        if (queued.value() == DBUS_REQUEST_NAME_REPLY_IN_QUEUE)
-            pingOwner();
-        else
+        if (queued.value() != DBUS_REQUEST_NAME_REPLY_IN_QUEUE)
             takeName();
+        else if (listening_ == Listening::ForOwner)
+            pingOwner();
     });
 }
 
@@ -182,18 +217,18 @@ void SingleInstance::keepListening()
 // owner has gone.
 void SingleInstance::pingOwner()
 {
-    if (listening_ != Listening::Yes)
+    if (listening_ != Listening::ForOwner)
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection connection = bus();
     const QDBusMessage ping = QDBusMessage::createMethodCall(
         applicationId_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ping), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(ping), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        if (listening_ != Listening::Yes)
+        if (listening_ != Listening::ForOwner)
             return;
         // The name may have come to this very start meanwhile.
-        if (!call->isError() && call->reply().service() != QDBusConnection::sessionBus().baseService())
+        if (!call->isError() && call->reply().service() != bus().baseService())
             activateOwner();
         else
             QTimer::singleShot(askAgainAfter, this, &SingleInstance::pingOwner);
@@ -202,15 +237,15 @@ void SingleInstance::pingOwner()
 
 void SingleInstance::activateOwner()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection connection = bus();
     auto* watcher = new QDBusPendingCallWatcher(
-        bus.asyncCall(QDBusMessage::createMethodCall(applicationId_, objectPath_, applicationInterface,
-                                                     QStringLiteral("Activate"))
-                      << QVariantMap()),
+        connection.asyncCall(QDBusMessage::createMethodCall(applicationId_, objectPath_, applicationInterface,
+                                                            QStringLiteral("Activate"))
+                             << QVariantMap()),
         this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        if (listening_ != Listening::Yes)
+        if (listening_ != Listening::ForOwner)
             return;
         if (!call->isError())
             return handOver();
@@ -223,8 +258,7 @@ void SingleInstance::activateOwner()
 
 void SingleInstance::onOwnerChanged(const QString& name, const QString&, const QString& newOwner)
 {
-    if (listening_ == Listening::Yes && name == applicationId_ &&
-        newOwner == QDBusConnection::sessionBus().baseService())
+    if (waiting() && name == applicationId_ && newOwner == bus().baseService())
         takeName();
 }
 
@@ -241,7 +275,7 @@ void SingleInstance::takeName()
 void SingleInstance::handOver()
 {
     if (listening_ != Listening::No)
-        QDBusConnection::sessionBus().unregisterObject(objectPath_);
+        bus().unregisterObject(objectPath_);
     listening_ = Listening::Ended;
     emit handedOver();
 }

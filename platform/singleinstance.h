@@ -2,11 +2,15 @@
 
 #include "platform/instance.h"
 
+#include <QDBusConnection>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+class LateBus;
 
 // One program per desktop session. The first start owns the application id
 // as a name on the session bus; a later start asks that one to come forward
@@ -17,11 +21,17 @@ namespace platform {
 // or swapped out) runs too, but keeps listening without ever blocking: once
 // the owner answers, this one asks it to come forward and hands over; if the
 // owner goes away instead, this one takes the name and stays.
+//
+// A start that found no bus takes up one that comes later (`lateBus`): it
+// takes the name and serves later starts as a first start does. Should
+// another start own the name by then, this one keeps running beside it,
+// rather than end and lose what its windows hold (a countdown, say), and
+// takes the name once that one ends.
 class SingleInstance : public Instance
 {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString& applicationId, QObject* parent = nullptr);
+    explicit SingleInstance(const QString& applicationId, LateBus* lateBus = nullptr, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // The bus's answer, waiting for it until `patience` has passed since
@@ -29,7 +39,8 @@ public:
     Role role(std::chrono::milliseconds patience) override;
 
 signals:
-    // The owner that had not answered went away; this one owns the name now.
+    // This start, which ran without the name, owns it now: the owner that
+    // had not answered went away, or a bus came late.
     void becameFirst();
 
 private slots:
@@ -38,21 +49,28 @@ private slots:
 private:
     struct Probe;
 
+    // The session bus: the one that came later, else Qt's own.
+    QDBusConnection bus() const;
     void answeredLate(Role found, bool ownerSilent);
-    void keepListening();
+    void takeUpLateBus();
+    bool waiting() const;
     void pingOwner();
     void activateOwner();
     void takeName();
     void handOver();
 
-    // While running alone after an owner that did not answer.
-    enum class Listening { No, Yes, Ended };
+    // While running alone: after an owner that did not answer, which it
+    // hands over to once it answers; or on a bus that came late, where it
+    // only waits for the name.
+    enum class Listening { No, ForOwner, ForName, Ended };
+    void listen(Listening how);
 
     std::shared_ptr<Probe> probe_;
     QString applicationId_;
     QString objectPath_;
     QObject* object_ = nullptr;
     Listening listening_ = Listening::No;
+    std::optional<QDBusConnection> lateBus_;
 };
 
 } // namespace platform

@@ -105,11 +105,11 @@ xcb_connection_t* x11Connection()
 // window manager still busy forgetting an earlier withdrawal of the window
 // may drop them (KWin now and then does); the messages that ask for a change
 // to a mapped window settle it either way.
-void showWith(QWindow* window, WindowPresence presence)
+void showWith(QWindow* window, WindowPresence presence, const std::function<void()>& show)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || window->isVisible() || (!presence.outOfTaskbars && !presence.onEveryWorkspace)) {
-        window->show();
+        show();
         return;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -133,7 +133,7 @@ void showWith(QWindow* window, WindowPresence presence)
     if (presence.onEveryWorkspace)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
 
-    window->show();
+    show();
 
     // A message carries two atoms at most.
     for (std::size_t i = 0; i < wanted.size(); i += 2) {

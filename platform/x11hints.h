@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <utility>
 
 class QWindow;
@@ -17,11 +18,13 @@ struct WindowPresence {
     bool onEveryWorkspace = false;
 };
 
-// Shows a hidden window with that presence (a widget's window shows its
-// widget). Said anew at every show, since the window manager drops a
-// window's state and workspace when it is hidden. A shown window, or one off
-// X11, is simply shown.
-void showWith(QWindow* window, WindowPresence presence);
+// Shows a hidden window with that presence, through `show`, which maps it as
+// its owner does: a widget's window is shown through its widget, which
+// otherwise would not know it is shown and could never be hidden again. Said
+// anew at every show, since the window manager drops a window's state and
+// workspace when it is hidden. A shown window, or one off X11, is simply
+// shown.
+void showWith(QWindow* window, WindowPresence presence, const std::function<void()>& show);
 
 // Says again, after one of the program's windows was activated, which
 // workspaces its shown windows belong on. A window manager that keeps a

@@ -22,6 +22,8 @@ TForm4::TForm4(const Services& services) : TForm(services, QStringLiteral("Form4
     face_ = bind<TLabel>("Label2");
     ticks_ = bind<TTimer>("Timer1");
     pauseItem_ = bind<TMenuItem>("N2");
+
+    connect(&services.regional, &platform::RegionalFormats::changed, this, &TForm4::followFormats);
 }
 
 platform::Milliseconds TForm4::reading() const
@@ -40,7 +42,21 @@ void TForm4::N1Click(TObject*)
 void TForm4::Timer1Timer(TObject*)
 {
     ElapsedTime = reading();
-    face_->setCaption(platform::formatDuration(ElapsedTime, services().regional.current()));
+    showReading(ElapsedTime);
+}
+
+void TForm4::showReading(platform::Milliseconds reading)
+{
+    shownReading_ = reading;
+    face_->setCaption(platform::formatDuration(reading, services().regional.current()));
+}
+
+// New formats show at once, as the clock's face shows them: a paused
+// reading has no tick to bring them.
+void TForm4::followFormats()
+{
+    if (shownReading_)
+        showReading(*shownReading_);
 }
 
 // The pause item's check mark is the paused flag. A pause keeps the exact reading,
@@ -66,6 +82,7 @@ void TForm4::N3Click(TObject*)
 {
     ticks_->setInterval(0);
     CarriedTime = platform::Milliseconds(0);
+    shownReading_.reset();
     face_->setCaption(resetFace_);
 }
 

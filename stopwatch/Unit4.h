@@ -6,6 +6,8 @@
 #include "ui/menu.h"
 #include "ui/timer.h"
 
+#include <optional>
+
 // The stopwatch strip: the time elapsed since it was started, refreshed once
 // a second, with pause, resume and reset.
 class TForm4 : public ui::TForm
@@ -31,12 +33,17 @@ public slots:
 
 private:
     platform::Milliseconds reading() const;
+    void showReading(platform::Milliseconds reading);
+    void followFormats();
 
     ui::TLabel* face_ = nullptr;
     ui::TTimer* ticks_ = nullptr;
     ui::TMenuItem* pauseItem_ = nullptr;
 
     QString resetFace_;
+    // The reading the face shows, which a pause does not change; none while
+    // it shows a word.
+    std::optional<platform::Milliseconds> shownReading_;
 };
 
 extern TForm4* Form4;

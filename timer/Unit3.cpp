@@ -37,6 +37,8 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     load(QStringLiteral("Unit3"));
     count_ = bind<TLabel>("Label1");
     title_ = bind<TLabel>("Label2");
+    // The small word lies over the count, and never runs into it.
+    title_->keepClearOf(count_);
     ticks_ = bind<TTimer>("Timer1");
     pauseItem_ = bind<TMenuItem>("N2");
     for (std::size_t index = 0; index < durationItemNames.size(); ++index)
@@ -48,6 +50,7 @@ TForm3::TForm3(const Services& services) : TForm(services, QStringLiteral("Form3
     idleCount_ = count_->caption();
     showCount(idleCount_);
 
+    connect(&services.regional, &platform::RegionalFormats::changed, this, &TForm3::followFormats);
     connect(&services.notifications, &platform::Notifications::clicked, this, &TForm3::notificationClicked);
     connect(&services.notifications, &platform::Notifications::closed, this, &TForm3::notificationClosed);
 }
@@ -92,6 +95,7 @@ void TForm3::Timer1Timer(TObject*)
     if (RemainingSeconds == 0) {
         ticks_->setInterval(0);
         title_->setCaption(QString());
+        shownCount_.clear();
         count_->setCaption(timesUp_);
         count_->setFontColor(format::clYellow);
         notifyTimesUp();
@@ -101,7 +105,16 @@ void TForm3::Timer1Timer(TObject*)
 // The count in the digits of the user's formats.
 void TForm3::showCount(const QString& count)
 {
+    shownCount_ = count;
     count_->setCaption(platform::withLocaleDigits(count, services().regional.current()));
+}
+
+// New formats show at once, as the clock's face shows them: an idle or
+// paused count has no tick to bring them.
+void TForm3::followFormats()
+{
+    if (!shownCount_.isEmpty())
+        showCount(shownCount_);
 }
 
 void TForm3::setShowCommand(TMenuItem* command)

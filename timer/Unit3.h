@@ -49,6 +49,7 @@ protected:
 
 private:
     void showCount(const QString& count);
+    void followFormats();
     void notifyTimesUp();
     void withdrawNotification();
     void notificationClicked(platform::Notifications::Id id);
@@ -64,6 +65,9 @@ private:
     QString idleCount_;
     QString timesUp_;
     QString timesUpSound_;
+    // The count the strip shows, in Latin digits; empty while it shows the
+    // end's message, which holds no digits to redraw.
+    QString shownCount_;
     // The picked duration as its menu item writes it.
     QString duration_;
     // The end's notification while it may be on screen, else 0.

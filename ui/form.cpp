@@ -110,7 +110,7 @@ void TForm::map()
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->winId(); // the native window, which the desktop is told about before it shows
-    platform::showWith(window_->windowHandle(), presence());
+    platform::showWith(window_->windowHandle(), presence(), [this] { window_->show(); });
     window_->raise();
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
@@ -17,17 +18,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
 // A label either takes the size of its text, or keeps its size and narrows
-// its font for a text wider than itself (a 12-hour time with its designator
-// on the clock face) rather than cutting the text off at both ends, though
-// never below a readable size.
+// its font for a text wider or taller than itself (a 12-hour time with its
+// designator on the clock face, digits drawn by a taller fallback font)
+// rather than cutting the text off, though never below a readable size.
 // Measuring loads the font, so it waits until the label is shown: the size
 // is taken then, and the fit when the label is drawn.
 //
-// The text is laid out once for what it is, its font and the label's size,
+// The fit is measured on the text as laid out, in every font that draws a
+// part of it: a script the label's font lacks comes from a fallback font
+// whose lines may stand taller and whose strokes may reach further below.
+// The ink is kept inside the label, moved in from an edge it would cross.
+//
+// The text is laid out once for what it is, its font and the room it has,
 // and drawn from that layout on every repaint, placed as QLabel places it:
 // a clock face repainted each second shapes its text once, and the word
 // beside a changing count not at all.
@@ -40,6 +47,15 @@ public:
     {
         sizedToText_ = sized;
         sizeToText();
+    }
+
+    // The label's text keeps clear of the other's, on the side the label
+    // aligns its text to: a small word lying over a count.
+    void keepClearOf(FittingLabel* other)
+    {
+        clearOf_ = other;
+        other->neighbours_ << this;
+        update();
     }
 
     void setNaturalFont(const QFont& font)
@@ -74,6 +90,19 @@ public:
         update(changedBetween(before, glyphs()));
     }
 
+    // As QLabel would have it, grown where the text's strokes, in whatever
+    // font draws them, reach beyond: a fallback font's taller lines, an
+    // italic's overhang.
+    QSize sizeHint() const override
+    {
+        QTextLayout probe;
+        const auto [widest, height] = layOutText(probe, text(), natural_, layoutDirection());
+        const QRectF strokes = inkOf(probe) | QRectF(0, 0, widest, height);
+        const QMargins margins = contentsMargins();
+        return QLabel::sizeHint().expandedTo(QSize(int(std::ceil(strokes.width())), int(std::ceil(strokes.height()))) +
+                                             QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+    }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -105,8 +134,57 @@ private:
 
     bool laidOutForNow() const
     {
-        return text() == laid_.text && natural_ == laid_.natural && contentsRect() == laid_.rect &&
-            alignment() == laid_.alignment;
+        return text() == laid_.text && natural_ == laid_.natural && room() == laid_.rect &&
+            alignment() == laid_.alignment && layoutDirection() == laid_.direction;
+    }
+
+    // Where the text may stand: the label, less the part beside it that the
+    // text it keeps clear of takes, and a gap a word space wide.
+    QRect room() const
+    {
+        QRect r = contentsRect();
+        if (!clearOf_ || !clearOf_->isVisible() || clearOf_->text().isEmpty())
+            return r;
+        // The other may be painted after this one, or not at all this time.
+        if (!clearOf_->laidOutForNow())
+            clearOf_->layOut();
+        const QRectF box = clearOf_->widestBox_.translated(
+            clearOf_->contentsRect().topLeft() + clearOf_->mapTo(window(), QPoint()) - mapTo(window(), QPoint()));
+        const int gap = std::max(2, natural_.pixelSize() / 4);
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & Qt::AlignLeft)
+            r.setRight(std::min(r.right(), int(std::floor(box.left())) - gap));
+        else if (align & Qt::AlignRight)
+            r.setLeft(std::max(r.left(), int(std::ceil(box.right())) + gap));
+        return r;
+    }
+
+    // The cells of the text's lines and their strokes, where they are drawn.
+    QRectF textBox() const
+    {
+        QRectF box;
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            box |= QRectF(origins_[i], QSizeF(layout_.lineAt(i).horizontalAdvance(), layout_.lineAt(i).height())) |
+                ink(i).translated(origins_[i]);
+        return box;
+    }
+
+    // Those keeping clear of this label's text fit theirs again where it
+    // takes more room. The room is that of the widest text of this length
+    // so far, so that a count in digits of unequal widths does not make
+    // the word beside it change size from one second to the next.
+    void tellNeighbours()
+    {
+        const QRectF box = textBox().translated(-laid_.rect.topLeft());
+        if (laid_.text.size() != widest_.length || laid_.natural != widest_.natural ||
+            laid_.rect.size() != widest_.room)
+            widestBox_ = box;
+        else
+            widestBox_ |= box;
+        widest_ = {laid_.text.size(), laid_.natural, laid_.rect.size()};
+        for (const QPointer<FittingLabel>& neighbour : std::as_const(neighbours_))
+            if (neighbour && neighbour->laid_.rect != neighbour->room())
+                neighbour->update();
     }
 
     // A glyph as drawn: which, where its origin is, and the left and right
@@ -169,58 +247,117 @@ private:
     }
 
     // Lays the text out in the natural font and, when it is wider than the
-    // label, again in the narrowed one.
+    // room or its strokes taller than its lines, again in the narrowed one.
     void layOut()
     {
-        laid_ = {text(), natural_, contentsRect(), alignment()};
+        laid_ = {text(), natural_, room(), alignment(), layoutDirection()};
         glyphsTaken_ = false;
         QFont fitted = natural_;
-        const int textWidth = qRound(layOutIn(fitted));
-        if (textWidth > width() && width() > 0) {
-            fitted.setPixelSize(std::max(smallestReadable, natural_.pixelSize() * width() / textWidth));
+        const qreal textWidth = layOutIn(fitted);
+        const QRectF strokes = ink();
+        const qreal needed = std::max(textWidth, strokes.width());
+        qreal scale = 1;
+        if (needed > laid_.rect.width() && laid_.rect.width() > 0)
+            scale = laid_.rect.width() / needed;
+        const qreal band = std::min(std::max(emHeight(), std::ceil(height_)), qreal(laid_.rect.height()));
+        if (strokes.height() > band && band > 0)
+            scale = std::min(scale, band / strokes.height());
+        if (scale < 1) {
+            fitted.setPixelSize(std::max(smallestReadable, int(std::floor(natural_.pixelSize() * scale))));
             if (fitted != natural_)
                 layOutIn(fitted);
         }
         if (fitted != font())
             setFont(fitted);
         place();
+        tellNeighbours();
+    }
+
+    // The character height of the lines as laid out, in the font the label
+    // narrowed its own to.
+    qreal emHeight() const { return qreal(layout_.font().pixelSize()) * std::max(1, layout_.lineCount()); }
+
+    // The smallest rectangle that holds the glyphs' strokes, as laid out; of
+    // one line, or of all.
+    QRectF ink(int line = -1) const { return inkOf(layout_, line); }
+
+    static QRectF inkOf(const QTextLayout& layout, int line = -1)
+    {
+        QRectF strokes;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (line >= 0 && i != line)
+                continue;
+            for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> indexes = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype g = 0; g < indexes.size(); ++g)
+                    strokes |= font.boundingRect(indexes[g]).translated(positions[g]);
+            }
+        }
+        return strokes;
+    }
+
+    qreal layOutIn(const QFont& font)
+    {
+        const auto [widest, height] = layOutText(layout_, laid_.text, font, laid_.direction);
+        height_ = height;
+        return widest;
     }
 
     // As QPainter::drawText lays out a text in a rectangle: lines below one
     // another, each on a whole pixel, at most as wide as no label is. The
-    // widest line's advance.
-    qreal layOutIn(const QFont& font)
+    // widest line's advance, and the height of the lines.
+    std::pair<qreal, qreal> layOutText(QTextLayout& layout, const QString& text, const QFont& font,
+                                       Qt::LayoutDirection direction) const
     {
-        QString shown = laid_.text;
+        QString shown = text;
         shown.replace(u'\r', u' ').replace(u'\n', QChar::LineSeparator);
-        layout_.setText(shown);
-        layout_.setFont(QFont(font, this));
+        // Under a right-to-left layout a text with no right-to-left letter (an
+        // address, a version, a count) stands isolated left to right, so that
+        // it reads as typed: a trailing slash stays at the end.
+        if (direction == Qt::RightToLeft && !hasRightToLeftLetter(shown))
+            shown = QChar(0x2066) + shown + QChar(0x2069);
+        layout.setText(shown);
+        layout.setFont(QFont(font, this));
         QTextOption option;
-        option.setTextDirection(layoutDirection());
+        option.setTextDirection(direction);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout_.setTextOption(option);
-        layout_.setCacheEnabled(true);
-        const qreal leading = QFontMetricsF(font).leading();
-        height_ = -leading;
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        // Each line stands on the baseline the label's own font gives it, even
+        // where a fallback font with a taller ascent draws a part of it: digits
+        // of another script stand where the layout's own would. Strokes that
+        // reach further are kept inside the label when it is placed.
+        const QFontMetricsF own(QFont(font, this));
+        const qreal leading = own.leading();
+        qreal height = -leading;
         qreal widest = 0;
-        layout_.beginLayout();
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(0x01000000);
-            height_ = std::ceil(height_ + leading);
-            line.setPosition(QPointF(0, height_));
-            height_ += line.ascent() + line.descent();
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height + own.ascent() - line.ascent()));
+            height += own.ascent() + own.descent();
             widest = std::max(widest, line.horizontalAdvance());
         }
-        layout_.endLayout();
-        return widest;
+        layout.endLayout();
+        return {widest, height};
     }
 
-    // Where each line is drawn: the block of lines aligned in the label as
-    // QLabel aligns it, each line across on its own.
+    static bool hasRightToLeftLetter(const QString& text)
+    {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+    }
+
+    // Where each line is drawn: the block of lines aligned in the room as
+    // QLabel aligns it, each line across on its own; then the whole moved in
+    // from an edge its ink would cross.
     void place()
     {
         const QRectF r = laid_.rect;
-        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), laid_.alignment);
+        const Qt::Alignment align = QStyle::visualAlignment(laid_.direction, laid_.alignment);
         qreal top = r.y();
         if (align & Qt::AlignBottom)
             top += r.height() - height_;
@@ -236,6 +373,48 @@ private:
                 left += (r.width() - advance) / 2;
             origins_ << QPointF(left, top);
         }
+        if (origins_.isEmpty())
+            return;
+        // Whole pixels, so that a text that fits is not moved by a fraction.
+        // Up and down, strokes that fit the font's character height keep to
+        // it, aligned in the label as the text is: the layouts were drawn for
+        // fonts without internal leading, and may lay another window over the
+        // rest of the label (the stopwatch over the timer's lowest rows),
+        // whatever the height of the lines of the font that draws the text.
+        // Taller strokes keep to the lines.
+        const QRectF strokes = ink();
+        const qreal em = std::min(emHeight(), r.height());
+        qreal bandTop = std::max(r.top(), std::floor(top));
+        qreal bandBottom = std::min(r.bottom(), std::ceil(top + height_));
+        if (strokes.height() <= em) {
+            // The character height's rows within the lines, as the lines stand
+            // in the label; a row of shade beyond them is no matter.
+            qreal emTop = std::max(r.top(), top);
+            if (align & Qt::AlignBottom)
+                emTop = std::min(r.bottom(), top + height_) - em;
+            else if (align & Qt::AlignVCenter)
+                emTop = top + (height_ - em) / 2;
+            bandTop = std::max(r.top(), std::floor(emTop) - 1);
+            bandBottom = std::min(r.bottom(), std::ceil(emTop + em) + 1);
+        }
+        const qreal inkTop = std::floor(top + strokes.top());
+        const qreal inkBottom = std::ceil(top + strokes.bottom());
+        qreal down = 0;
+        if (inkBottom > bandBottom)
+            down = bandBottom - inkBottom;
+        if (inkTop + down < bandTop)
+            down = bandTop - inkTop;
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QRectF lineInk = ink(i);
+            const qreal inkLeft = std::floor(origins_[i].x() + lineInk.left());
+            const qreal inkRight = std::ceil(origins_[i].x() + lineInk.right());
+            qreal across = 0;
+            if (inkRight > r.right())
+                across = r.right() - inkRight;
+            if (inkLeft + across < r.left())
+                across = r.left() - inkLeft;
+            origins_[i] += QPointF(across, down);
+        }
     }
 
     // What the layout was made for.
@@ -244,9 +423,19 @@ private:
         QFont natural;
         QRect rect;
         Qt::Alignment alignment;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     };
 
     QFont natural_;
+    QPointer<FittingLabel> clearOf_;
+    QList<QPointer<FittingLabel>> neighbours_;
+    // The widest text so far, from the room's corner, and what it was for.
+    QRectF widestBox_;
+    struct {
+        qsizetype length = -1;
+        QFont natural;
+        QSize room;
+    } widest_;
     bool sizedToText_ = false;
     Laid laid_;
     QTextLayout layout_;
@@ -277,6 +466,11 @@ QString TLabel::caption() const
 void TLabel::setCaption(const QString& caption)
 {
     label()->setCaption(caption);
+}
+
+void TLabel::keepClearOf(TLabel* other)
+{
+    label()->keepClearOf(other->label());
 }
 
 void TLabel::setFontColor(format::TColor color)

@@ -19,6 +19,9 @@ public:
     format::TColor fontColor() const { return font_.color; }
     void setFontColor(format::TColor color);
     const format::TFont& font() const { return font_; }
+    // Lying over another label, this one's text keeps clear of the other's
+    // on the side it is aligned to, its font narrowed to the room left.
+    void keepClearOf(TLabel* other);
 
     void applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context) override;
     void loaded() override;

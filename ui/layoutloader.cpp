@@ -66,11 +66,11 @@ void LayoutLoader::load(const format::LayoutObject& root)
                  .arg(form_.name(), form_.className(), root.name, root.className));
     components_.insert(root.name, &form_);
     // The form's own properties first: its components start from its font.
-    applyProperties(root);
+    applyProperties(root, root.name);
     for (const format::LayoutObject& child : root.children)
         create(child, form_);
     for (const format::LayoutObject& child : root.children)
-        apply(child);
+        apply(child, root.name + u'.' + child.name);
     for (TComponent* component : created_)
         component->loaded();
     form_.loaded();
@@ -97,15 +97,16 @@ void LayoutLoader::create(const format::LayoutObject& object, TComponent& holder
         create(child, *component);
 }
 
-void LayoutLoader::apply(const format::LayoutObject& object)
+void LayoutLoader::apply(const format::LayoutObject& object, const QString& path)
 {
-    applyProperties(object);
+    applyProperties(object, path);
     for (const format::LayoutObject& child : object.children)
-        apply(child);
+        apply(child, path + u'.' + child.name);
 }
 
-void LayoutLoader::applyProperties(const format::LayoutObject& object)
+void LayoutLoader::applyProperties(const format::LayoutObject& object, const QString& path)
 {
+    path_ = path;
     TComponent* component = components_.value(object.name);
     for (const format::LayoutProperty& property : object.properties) {
         try {
@@ -161,15 +162,17 @@ QImage LayoutLoader::picture(const format::LayoutProperty& property) const
 }
 
 // Each window's texts are translated in a context of their own, the form's
-// name, as velmora_translatabletexts hands them to lupdate.
+// name, as velmora_translatabletexts hands them to lupdate; a text a window
+// uses in two places is told apart by its place (a window's title and the
+// word on its face), where a language words them apart.
 QString LayoutLoader::text(const format::LayoutProperty& property) const
 {
-    return translated(form_.name(), format::stringValue(property));
+    return translated(form_.name(), format::stringValue(property), path_ + u'.' + property.name);
 }
 
 QString LayoutLoader::lines(const format::LayoutProperty& property) const
 {
-    return translated(form_.name(), format::stringListValue(property).join(u'\n'));
+    return translated(form_.name(), format::stringListValue(property).join(u'\n'), path_ + u'.' + property.name);
 }
 
 } // namespace ui

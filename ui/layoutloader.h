@@ -28,8 +28,8 @@ public:
 
 private:
     void create(const format::LayoutObject& object, TComponent& holder);
-    void apply(const format::LayoutObject& object);
-    void applyProperties(const format::LayoutObject& object);
+    void apply(const format::LayoutObject& object, const QString& path);
+    void applyProperties(const format::LayoutObject& object, const QString& path);
     template <class Event>
     Event handlerFor(const format::LayoutProperty& property) const;
     [[noreturn]] void fail(int line, const QString& item, const QString& message) const;
@@ -39,6 +39,8 @@ private:
     QString layoutName_;
     QHash<QString, TComponent*> components_;
     std::vector<TComponent*> created_;
+    // The object whose properties are being applied, as "Form3.Label2".
+    QString path_;
 };
 
 } // namespace ui

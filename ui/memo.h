@@ -23,6 +23,9 @@ public:
 
 private:
     QTextEdit* edit() const;
+    int linePitch(const QFont& font) const;
+    void fitText();
+    qreal lowestStroke() const;
 
     format::TFont font_;
     format::TColor color_;

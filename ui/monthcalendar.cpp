@@ -34,6 +34,11 @@ QCalendarWidget* TMonthCalendar::calendar()
 {
     if (!calendar_) {
         calendar_ = makeCalendar();
+        // Told the formats, and so the font for their words, before it lays
+        // out a word of them: Qt's own locale may be written in a script the
+        // layout's font cannot shape.
+        followFormats();
+        calendar_->show();
         setDate(time_.localNow().date());
         midnight_ = time_.createAlarm([this] { followToday(); });
         connect(&time_, &platform::TimeSource::wallClockChanged, this, &TMonthCalendar::followToday);
@@ -62,23 +67,37 @@ QCalendarWidget* TMonthCalendar::makeCalendar()
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
     }
-    // The calendar gave its parts fonts of their own when it was made, and
-    // its cells' text formats look no substitution up: name the stand-in.
-    QFont font = toQFont(font_);
-    font.setFamily(QFont::substitute(font_.name));
-    made->setFont(font);
     for (QWidget* part : made->findChildren<QWidget*>()) {
-        QFont partFont = font;
-        partFont.setBold(part->font().bold());
-        part->setFont(partFont);
         part->setFocusPolicy(Qt::NoFocus);
         part->installEventFilter(this);
     }
-    QTextCharFormat header = made->headerTextFormat();
-    header.setFont(font);
-    made->setHeaderTextFormat(header);
-    made->show();
+    // The calendar's own look for a weekend, which it gives Saturday and
+    // Sunday, goes to the days the formats' locale rests.
+    weekend_ = made->weekdayTextFormat(Qt::Sunday);
     return made;
+}
+
+// The month's and the days' names are the formats' words: they are drawn in
+// the font made for the script the formats' locale writes. The calendar gave
+// its parts fonts of their own when it was made, and its cells' text formats
+// look no substitution up: each is named the stand-in.
+void TMonthCalendar::followFormatsFont(const QLocale& locale)
+{
+    const QString family = substituteFor(font_.name, locale);
+    if (family == family_)
+        return;
+    family_ = family;
+    QFont font = toQFont(font_);
+    font.setFamily(family);
+    calendar_->setFont(font);
+    for (QWidget* part : calendar_->findChildren<QWidget*>()) {
+        QFont partFont = font;
+        partFont.setBold(part->font().bold());
+        part->setFont(partFont);
+    }
+    QTextCharFormat header = calendar_->headerTextFormat();
+    header.setFont(font);
+    calendar_->setHeaderTextFormat(header);
 }
 
 void TMonthCalendar::applyLayoutProperty(const format::LayoutProperty& property, const LayoutContext& context)
@@ -103,13 +122,21 @@ Qt::DayOfWeek TMonthCalendar::firstDayOfWeek() const
     return calendar_ ? calendar_->firstDayOfWeek() : regional_.current().firstDayOfWeek;
 }
 
-// The first day of the week, and the month's names and digits as the clock's
-// tooltip writes them.
+// The first day of the week, the weekend, and the month's names and digits
+// as the clock's tooltip writes them, in a font that draws them.
 void TMonthCalendar::followFormats()
 {
     const platform::RegionalSettings& formats = regional_.current();
+    // The font first: the locale's words are then never measured in a font
+    // that cannot shape them.
+    followFormatsFont(formats.locale);
     calendar_->setLocale(formats.locale);
     calendar_->setFirstDayOfWeek(formats.firstDayOfWeek);
+    const QList<Qt::DayOfWeek> working = formats.locale.weekdays();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const auto weekday = Qt::DayOfWeek(day);
+        calendar_->setWeekdayTextFormat(weekday, working.contains(weekday) ? QTextCharFormat() : weekend_);
+    }
 }
 
 void TMonthCalendar::setDate(QDate date)

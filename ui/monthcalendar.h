@@ -4,6 +4,8 @@
 #include "ui/control.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QTextCharFormat>
 
 #include <memory>
 
@@ -18,8 +20,9 @@ class QCalendarWidget;
 namespace ui {
 
 // A one-month calendar with arrows to the months before and after, today
-// marked (the mark moves at midnight and when the clock is set), one
-// selected day and no week numbers. It takes its own mouse
+// marked (the mark moves at midnight and when the clock is set), the days
+// the formats' locale does not work marked as its weekend, one selected day
+// and no week numbers. It takes its own mouse
 // input, and no keyboard focus.
 class TMonthCalendar : public TControl
 {
@@ -42,6 +45,7 @@ private:
     QCalendarWidget* calendar();
     QCalendarWidget* makeCalendar();
     void followFormats();
+    void followFormatsFont(const QLocale& locale);
     void markToday();
     void followToday();
 
@@ -49,6 +53,8 @@ private:
     platform::RegionalFormats& regional_;
     format::TFont font_;
     QCalendarWidget* calendar_ = nullptr; // owned by the widget() it fills
+    QString family_;                      // the font the formats' words are drawn in
+    QTextCharFormat weekend_;
     QDate markedToday_;
     std::unique_ptr<platform::Alarm> midnight_;
 };

@@ -3,10 +3,13 @@
 #include "format/layouterror.h"
 #include "format/texts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QList>
 #include <QPalette>
 
 #include <cstdint>
+#include <utility>
 
 namespace ui {
 
@@ -31,20 +34,95 @@ QFont toQFont(const format::TFont& font)
     return qtFont;
 }
 
-void installFontSubstitutes()
+namespace {
+
+format::StringTable fontTable()
 {
-    installFontSubstitutes(format::StringTable::fromResource(QStringLiteral(":/fonts.dfm")));
+    return format::StringTable::fromResource(QStringLiteral(":/fonts.dfm"));
 }
 
-void installFontSubstitutes(const format::StringTable& table)
+// The table's list under `key` as layout names and the installed fonts that
+// stand in for them, in the table's order.
+QList<std::pair<QString, QString>> entries(const format::StringTable& table, const QString& key)
 {
-    for (const QString& entry : table.strings(QStringLiteral("Substitutes"))) {
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& entry : table.strings(key)) {
         const qsizetype equals = entry.indexOf(u'=');
         if (equals <= 0 || equals == entry.size() - 1)
-            throw format::LayoutError(QStringLiteral("fonts.dfm"), 0, QStringLiteral("Substitutes"),
+            throw format::LayoutError(QStringLiteral("fonts.dfm"), 0, key,
                                       QStringLiteral("'%1' is not 'layout name=installed font'").arg(entry));
-        QFont::insertSubstitution(entry.left(equals), entry.mid(equals + 1));
+        pairs.append({entry.left(equals), entry.mid(equals + 1)});
     }
+    return pairs;
+}
+
+QString scriptKey(const QLocale& language)
+{
+    return QStringLiteral("Substitutes.") + QLocale::scriptToCode(language.script());
+}
+
+// The layouts' stand-ins, each replaced where the table names a font made
+// for the script the language is written in ("Substitutes.Cyrl" ...).
+QList<std::pair<QString, QString>> substitutes(const format::StringTable& table, const QLocale& language)
+{
+    QList<std::pair<QString, QString>> chosen = entries(table, QStringLiteral("Substitutes"));
+    if (!table.contains(scriptKey(language)))
+        return chosen;
+    for (const auto& [name, font] : entries(table, scriptKey(language))) {
+        chosen.removeIf([&name](const auto& entry) { return entry.first == name; });
+        chosen.append({name, font});
+    }
+    return chosen;
+}
+
+} // namespace
+
+void installFontSubstitutes(const QLocale& language)
+{
+    installFontSubstitutes(fontTable(), language);
+}
+
+void installFontSubstitutes(const format::StringTable& table, const QLocale& language)
+{
+    const QList<std::pair<QString, QString>> chosen = substitutes(table, language);
+    for (const auto& [name, font] : chosen)
+        QFont::removeSubstitutions(name);
+    for (const auto& [name, font] : chosen)
+        QFont::insertSubstitution(name, font);
+}
+
+void installDesktopFont(const QLocale& language)
+{
+    installDesktopFont(fontTable(), language);
+}
+
+void installDesktopFont(const format::StringTable& table, const QLocale& language)
+{
+    if (!table.contains(scriptKey(language)))
+        return;
+    const QList<std::pair<QString, QString>> own = entries(table, scriptKey(language));
+    if (own.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    QStringList families = font.families();
+    families.removeAll(own.front().second);
+    families.prepend(own.front().second);
+    font.setFamilies(families);
+    QApplication::setFont(font);
+}
+
+QString substituteFor(const QString& name, const QLocale& language)
+{
+    return substituteFor(fontTable(), name, language);
+}
+
+QString substituteFor(const format::StringTable& table, const QString& name, const QLocale& language)
+{
+    for (const auto& [layoutName, font] : substitutes(table, language)) {
+        if (layoutName == name)
+            return font;
+    }
+    return name;
 }
 
 } // namespace ui

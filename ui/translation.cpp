@@ -89,6 +89,13 @@ QString translated(const QString& context, const QString& source)
     return QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
 }
 
+QString translated(const QString& context, const QString& source, const QString& place)
+{
+    // Qt falls back to the text translated without a place.
+    return QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                       place.toUtf8().constData());
+}
+
 QString translated(const QTranslator* translator, const QString& context, const QString& source)
 {
     const QString text =

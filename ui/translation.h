@@ -39,6 +39,9 @@ std::unique_ptr<QTranslator> loadQtTranslation(const QString& language);
 // `source` of the layout or table `context` in the language installed, or,
 // before the application exists, in that of `translator` (none: as written).
 QString translated(const QString& context, const QString& source);
+// The text as translated for its place; where the translation tells no
+// place apart, as translated everywhere.
+QString translated(const QString& context, const QString& source, const QString& place);
 QString translated(const QTranslator* translator, const QString& context, const QString& source);
 
 } // namespace ui

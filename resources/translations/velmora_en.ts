@@ -64,6 +64,11 @@
         <extracomment>The program&apos;s name, what is wrong with its command line, and the program&apos;s name again.</extracomment>
         <translation>%1: %2; see &apos;%1 --help&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes its value as the next argument: &apos;%1 %2&apos;</source>
+        <extracomment>An option of Qt&apos;s given as --display=:1, and how Qt reads it: --display :1.</extracomment>
+        <translation>option &apos;%1&apos; takes its value as the next argument: &apos;%1 %2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -151,13 +156,6 @@
 </context>
 <context>
     <name>Form3</name>
-    <message>
-        <source>Timer</source>
-        <extracomment>Form3.Caption
-----------
-Form3.Label2.Caption</extracomment>
-        <translation>Timer</translation>
-    </message>
     <message>
         <source>タイマー</source>
         <extracomment>Form3.AccessibleName</extracomment>
@@ -347,6 +345,18 @@ Form3.Label2.Caption</extracomment>
         <source>タイマー終了</source>
         <extracomment>Form3.PopupMenu1.Close1.Caption</extracomment>
         <translation>End Timer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <comment>Form3.Caption</comment>
+        <extracomment>Form3.Caption</extracomment>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <comment>Form3.Label2.Caption</comment>
+        <extracomment>Form3.Label2.Caption</extracomment>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

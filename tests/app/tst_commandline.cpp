@@ -39,6 +39,29 @@ void CommandLineTest::answersOrStarts_data()
                                              << "";
     QTest::newRow("Qt's X11 -display with two dashes starts") << QStringList{"--display", ":1"} << -1 << ""
                                                               << "";
+    QTest::newRow("Qt's X11 -display with one dash starts") << QStringList{"-display", ":1"} << -1 << ""
+                                                            << "";
+    QTest::newRow("--display=NAME, which Qt passes over, is refused")
+        << QStringList{"--display=:151"} << 2 << ""
+        << "velmora: option '--display' takes its value as the next argument: '--display :151'; see 'velmora --help'\n";
+    QTest::newRow("-display=NAME is refused in the form typed")
+        << QStringList{"-display=:151"} << 2 << ""
+        << "velmora: option '-display' takes its value as the next argument: '-display :151'; see 'velmora --help'\n";
+    QTest::newRow("another of Qt's options joined to its value is refused")
+        << QStringList{"--platform=offscreen"} << 2 << ""
+        << "velmora: option '--platform' takes its value as the next argument: '--platform offscreen'; see 'velmora "
+           "--help'\n";
+    QTest::newRow("Qt's --stylesheet=FILE, which Qt reads, starts") << QStringList{"--stylesheet=a.qss"} << -1 << ""
+                                                                    << "";
+    QTest::newRow("a session id that looks like a joined option is only the id")
+        << QStringList{"-session", "--display=:1"} << -1 << ""
+        << "";
+    QTest::newRow("a joined option after Qt's value-taking one is refused")
+        << QStringList{"-session", "id", "--display=:1"} << 2 << ""
+        << "velmora: option '--display' takes its value as the next argument: '--display :1'; see 'velmora --help'\n";
+    QTest::newRow("help does not hide a joined option") << QStringList{"--help", "--display=:1"} << 2 << ""
+                                                        << "velmora: option '--display' takes its value as the next "
+                                                           "argument: '--display :1'; see 'velmora --help'\n";
     QTest::newRow("an unknown option is refused") << QStringList{"--bogus"} << 2 << ""
                                                   << "velmora: unknown option '--bogus'; see 'velmora --help'\n";
     QTest::newRow("an unknown option with a value is named as typed")

@@ -14,6 +14,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace format;
 using namespace platform;
 using namespace ui;
@@ -27,6 +29,23 @@ struct CalendarShown : WindowAlone<TForm2> {
         Form2->show();
     }
 };
+
+// The formats of `locale` reach the calendar: while it shows those of
+// `earlier`, or while it is closed, before it is shown `timesShown` times.
+void takeFormats(CalendarShown& program, const QString& locale, int timesShown, bool changedWhileShown,
+                 const QString& earlier)
+{
+    if (changedWhileShown)
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(earlier)));
+    else
+        Form2->close();
+    program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+    for (int shown = 0; shown < timesShown && !changedWhileShown; ++shown) {
+        Form2->show();
+        if (shown + 1 < timesShown)
+            Form2->close();
+    }
+}
 
 QCalendarWidget* calendar()
 {
@@ -61,12 +80,15 @@ private slots:
     void showsToday();
     void makesTheMonthWhenFirstShown();
     void singleClickSelectsAndStays();
-    void doubleClickCloses();
     void rightClickMenuOnlyOnTheCalendar();
-    void menuAndStripClose_data();
-    void menuAndStripClose();
+    void closesEveryTimeItIsShown_data();
+    void closesEveryTimeItIsShown();
     void weekStartsWhereTheLocaleSays_data();
     void weekStartsWhereTheLocaleSays();
+    void marksTheLocalesWeekend_data();
+    void marksTheLocalesWeekend();
+    void drawsTheFormatsWordsInAFontOfTheirScript_data();
+    void drawsTheFormatsWordsInAFontOfTheirScript();
     void writesTheLocalesDigits_data();
     void writesTheLocalesDigits();
     void marksTheNewToday_data();
@@ -113,13 +135,6 @@ void CalendarTest::singleClickSelectsAndStays()
     QVERIFY(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date() != QDate(2026, 12, 9));
 }
 
-void CalendarTest::doubleClickCloses()
-{
-    CalendarShown program;
-    QTest::mouseDClick(grid(), Qt::LeftButton, {}, cell(2, 2));
-    QVERIFY(!Form2->visible());
-}
-
 void CalendarTest::rightClickMenuOnlyOnTheCalendar()
 {
     CalendarShown program;
@@ -133,25 +148,33 @@ void CalendarTest::rightClickMenuOnlyOnTheCalendar()
     menu->hide();
 }
 
-void CalendarTest::menuAndStripClose_data()
+void CalendarTest::closesEveryTimeItIsShown_data()
 {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("閉じる from the menu") << true;
-    QTest::newRow("a click on the strip") << false;
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("a double-click on a day") << QStringLiteral("day");
+    QTest::newRow("閉じる from the menu") << QStringLiteral("menu");
+    QTest::newRow("a click on the strip") << QStringLiteral("strip");
 }
 
-void CalendarTest::menuAndStripClose()
+void CalendarTest::closesEveryTimeItIsShown()
 {
-    QFETCH(bool, byMenu);
+    QFETCH(QString, gesture);
     CalendarShown program;
-    if (byMenu) {
-        Form2->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions().front()->trigger();
-    } else {
-        Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
-        pointer.press(QPoint(60, 7));
-        pointer.release();
+    for (int opening = 1; opening <= 2; ++opening) {
+        if (opening > 1)
+            Form2->show();
+        QVERIFY(Form2->visible());
+        if (gesture == u"day") {
+            QTest::mouseDClick(grid(), Qt::LeftButton, {}, cell(2, 2));
+        } else if (gesture == u"menu") {
+            Form2->component<ui::TPopupMenu>("PopupMenu1")->menu()->actions().front()->trigger();
+        } else {
+            Pointer pointer(widgetOf(Form2, QStringLiteral("Image1")));
+            pointer.press(QPoint(60, 7));
+            pointer.release();
+        }
+        QVERIFY2(!Form2->visible(), qPrintable(QStringLiteral("opening %1").arg(opening)));
     }
-    QVERIFY(!Form2->visible());
 }
 
 void CalendarTest::weekStartsWhereTheLocaleSays_data()
@@ -184,6 +207,105 @@ void CalendarTest::weekStartsWhereTheLocaleSays()
         QCOMPARE(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->date(), picked);
     }
     QCOMPARE(int(Form2->component<ui::TMonthCalendar>("MonthCalendar1")->firstDayOfWeek()), firstDay);
+}
+
+using Days = QList<int>;
+
+void CalendarTest::marksTheLocalesWeekend_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("timesShown");
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::addColumn<Days>("weekend");
+    const Days saturdayAndSunday{Qt::Saturday, Qt::Sunday};
+    QTest::newRow("ja_JP rests on Saturday and Sunday") << "ja_JP" << 1 << false << saturdayAndSunday;
+    QTest::newRow("en_US rests on Saturday and Sunday") << "en_US" << 1 << false << saturdayAndSunday;
+    QTest::newRow("ar_EG rests on Friday and Saturday") << "ar_EG" << 1 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("fa_IR rests on Friday only") << "fa_IR" << 1 << false << Days{Qt::Friday};
+    QTest::newRow("he_IL rests on Friday and Saturday") << "he_IL" << 1 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("ar_EG, shown a second time") << "ar_EG" << 2 << false << Days{Qt::Friday, Qt::Saturday};
+    QTest::newRow("back to ja_JP while shown, after fa_IR") << "ja_JP" << 1 << true << saturdayAndSunday;
+}
+
+// The days drawn as a weekend, found in the week of 13 to 19 December 2026,
+// Sunday to Saturday, in the grid as the calendar shows it.
+void CalendarTest::marksTheLocalesWeekend()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, timesShown);
+    QFETCH(bool, changedWhileShown);
+    QFETCH(Days, weekend);
+    CalendarShown program;
+    takeFormats(program, locale, timesShown, changedWhileShown, QStringLiteral("fa_IR"));
+    auto* view = calendar()->findChild<QTableView*>();
+    const QColor working = calendar()->palette().color(QPalette::Text);
+    Days red;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const int day = index.data(Qt::DisplayRole).toInt();
+            if (row == 0 || day < 13 || day > 19)
+                continue;
+            const QColor drawn = index.data(Qt::ForegroundRole).value<QBrush>().color();
+            if (drawn != working)
+                red << QDate(2026, 12, day).dayOfWeek();
+        }
+    }
+    std::sort(red.begin(), red.end());
+    std::sort(weekend.begin(), weekend.end());
+    QCOMPARE(red, weekend);
+}
+
+void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("timesShown");
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("ja_JP: the layout's font") << "ja_JP" << 1 << false << "IPAPGothic";
+    QTest::newRow("en_US: the layout's font") << "en_US" << 1 << false << "IPAPGothic";
+    QTest::newRow("ru_RU: Cyrillic, proportional") << "ru_RU" << 1 << false << "Noto Sans";
+    QTest::newRow("zh_CN: simplified Chinese") << "zh_CN" << 1 << false << "Noto Sans CJK SC";
+    QTest::newRow("zh_TW: traditional Chinese") << "zh_TW" << 1 << false << "Noto Sans CJK TC";
+    QTest::newRow("hi_IN: Devanagari, with no complaint") << "hi_IN" << 1 << false << "Noto Sans Devanagari UI";
+    QTest::newRow("ar_EG taken while shown") << "ar_EG" << 1 << true << "Noto Sans Arabic UI";
+    QTest::newRow("back to ja_JP while shown, after ru_RU") << "ja_JP" << 1 << true << "IPAPGothic";
+    QTest::newRow("ru_RU, shown a second time") << "ru_RU" << 2 << false << "Noto Sans";
+    QTest::newRow("hi_IN, the system's locale, when the month is first made")
+        << "hi_IN" << 0 << false << "Noto Sans Devanagari UI";
+}
+
+// The month's and the days' names as the calendar draws them: the font that
+// draws its heading and its grid, and no warning from the text engine about
+// a font asked to shape a script it lacks.
+void CalendarTest::drawsTheFormatsWordsInAFontOfTheirScript()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, timesShown);
+    QFETCH(bool, changedWhileShown);
+    QFETCH(QString, family);
+    if (timesShown == 0) {
+        // As at a start under that locale: Qt's widgets speak it before the
+        // calendar is told its formats.
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        WindowAlone<TForm2> program(Form2);
+        program.fake.regional.set(RegionalSettings::fromLocale(QLocale(locale)));
+        Form2->show();
+        QLocale::setDefault(before);
+        calendar()->grab();
+        QCOMPARE(QFontInfo(calendar()->findChild<QTableView*>()->font()).family(), family);
+        return;
+    }
+    CalendarShown program;
+    takeFormats(program, locale, timesShown, changedWhileShown, QStringLiteral("ru_RU"));
+    calendar()->grab();
+    auto* month = calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(QFontInfo(month->font()).family(), family);
+    QCOMPARE(QFontInfo(calendar()->findChild<QTableView*>()->font()).family(), family);
+    QCOMPARE(QFontInfo(calendar()->headerTextFormat().font()).family(), family);
 }
 
 void CalendarTest::writesTheLocalesDigits_data()

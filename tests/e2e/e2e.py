@@ -96,6 +96,7 @@ class E2E:
         self.region = None
         self.monitor = None  # dbus-monitor on the notifications
         self.stand_in = None  # the stand-in notification server
+        self.stand_in_env = None  # the environment of its bus, when not the desk's
         # The program speaks the language its texts are written in, whatever
         # the machine's locale, unless a test sets this to None and the
         # environment's locale decides. LANGUAGE names it to the program
@@ -240,6 +241,28 @@ class E2E:
         self.start_desktop(screen)
         self.start_clock(*args)
 
+    def start_another(self, name, env=None):
+        """One more start of the program on the same desktop, its output in NAME.log."""
+        return self.spawn([str(self.program)], f"{name}.log", env=env or self.xcb_env())
+
+    def clock_windows(self):
+        """The shown clocks of every process: the windows titled as the clock."""
+        found = self.out(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"])
+        return [int(w) for w in found.split()] if found else []
+
+    def only_clock_of(self, program):
+        windows = self.clock_windows()
+        return len(windows) == 1 and self.window_property(windows[0], "_NET_WM_PID") == str(program.pid)
+
+    def name_owner(self, name, env=None):
+        """The pid of the process that owns the name on the session bus (of
+        env, else the desk's); None when nobody does."""
+        answer = self.out(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                           "/org/freedesktop/DBus", "--method",
+                           "org.freedesktop.DBus.GetConnectionUnixProcessID", name], env) or ""
+        match = re.fullmatch(r"\(uint32 (\d+),\)", answer)
+        return int(match.group(1)) if match else None
+
     def exit_status(self, program, seconds):
         """The program's exit status once it has ended, within seconds; None while it runs."""
         self.wait_until(seconds, program.gone)
@@ -356,6 +379,11 @@ class E2E:
         self.run(["xdotool", "windowactivate", str(window)])
         return self.active_within(3, window) == window
 
+    def close_by_window_manager(self, window):
+        """Asks the window manager to close the window, as its title bar's close
+        button or a pager does: it sends the window WM_DELETE_WINDOW."""
+        return self.ok(["/usr/bin/python3", str(HERE / "wm_close.py"), str(window)])
+
     def region_of(self, window):
         """The window's place as an ImageMagick WxH+X+Y geometry."""
         geometry = self.window_geometry(window)
@@ -375,14 +403,18 @@ class E2E:
         is already in place.)"""
         return self.ok(["xdotool", "mousemove", str(x), str(y)]) and self.wait_until(3, self.pointer_at, x, y)
 
+    def click_at(self, x, y, button, count=1):
+        """Moves the pointer there and clicks, count times in quick succession."""
+        return self.move_pointer(x, y) and self.ok(
+            ["xdotool", "click", "--repeat", str(count), "--delay", "80", str(button)])
+
     def click_window(self, window, button, count=1):
         """Moves the pointer to the window's centre and clicks there."""
         geometry = self.window_geometry(window)
         if not geometry:
             return False
         x, y, w, h = geometry
-        return self.move_pointer(x + w // 2, y + h // 2) and self.ok(
-            ["xdotool", "click", "--repeat", str(count), "--delay", "80", str(button)])
+        return self.click_at(x + w // 2, y + h // 2, button, count)
 
     def drag_pointer(self, from_x, from_y, to_x, to_y, steps=10):
         """Left-button drag in straight steps."""
@@ -528,6 +560,9 @@ class E2E:
     def shows_red(self):
         return self.screenshot(self.shot) and self.count_pixels(self.shot, self.region, red) >= 50
 
+    def shows_yellow(self):
+        return self.screenshot(self.shot) and self.count_pixels(self.shot, self.region, yellow) >= 50
+
     def changes_seen(self):
         """How many times the region changes, up to twice, in 3 s each: it
         changes from second to second when this is 2."""
@@ -587,20 +622,23 @@ class E2E:
                      and any(f'string "{summary}"' in later for later in lines[i + 1:i + 13]))
         return notify and any(re.match(r"^ *uint32 [1-9]", line) for line in lines)
 
-    def start_stand_in_server(self):
+    def start_stand_in_server(self, env=None):
         """A stand-in notification server (python3-dbusmock) that records the
-        calls it gets, without the sound capability."""
+        calls it gets, without the sound capability; on the session bus of
+        env, else the desk's."""
         if subprocess.run(["/usr/bin/python3", "-c", "import dbusmock"], capture_output=True).returncode:
             self.bail("python3-dbusmock is installed")
+        self.stand_in_env = env
         self.stand_in = self.spawn(["/usr/bin/python3", "-m", "dbusmock", "--template", "notification_daemon",
-                                    "--parameters", '{"capabilities": "actions body"}'], "server.log")
+                                    "--parameters", '{"capabilities": "actions body"}'], "server.log", env=env)
         if not self.wait_until(10, lambda: self.server("GetCalls") is not None):
             self.bail("the stand-in notification server starts")
 
     def server(self, method, *args):
         """Calls the stand-in server's mock interface; its answer as gdbus prints it."""
         return self.out(["gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications", "--object-path",
-                         "/org/freedesktop/Notifications", "--method", f"org.freedesktop.DBus.Mock.{method}", *args])
+                         "/org/freedesktop/Notifications", "--method", f"org.freedesktop.DBus.Mock.{method}", *args],
+                        self.stand_in_env)
 
     def calls_of(self, method):
         return self.server("GetMethodCalls", method) or ""
@@ -610,6 +648,14 @@ class E2E:
 
     def call_count_is(self, method, count):
         return self.call_count(method) == count
+
+    # --- The desktop's settings -------------------------------------------------------
+
+    def save_plasma_formats(self, locale):
+        """KDE's formats, saved as KDE saves its files: a new one renamed over the old."""
+        config = Path(self.env["XDG_CONFIG_HOME"])
+        (config / "plasma-localerc.new").write_text(f"[Formats]\nLC_TIME={locale}\n")
+        os.replace(config / "plasma-localerc.new", config / "plasma-localerc")
 
     # --- AT-SPI -----------------------------------------------------------------------
 

@@ -16,6 +16,8 @@ SIZES = {"clock": (125, 28), "calendar": (134, 157), "timer": (125, 25), "stopwa
          "about": (307, 242)}
 # The calendar's grid fills its window below the picture across its top.
 CALENDAR_GRID_HEIGHT = 143
+# The about window's close button: left, top, width and height within it.
+ABOUT_CLOSE_BUTTON = (112, 216, 81, 21)
 
 Offset = namedtuple("Offset", "down right")
 

@@ -12,6 +12,8 @@ from conftest import step
 
 Answer = namedtuple("Answer", "status out err")
 NOWHERE = "velmora: cannot open the X display :69"
+JOINED_DISPLAY = ("velmora: option '--display' takes its value as the next argument: '--display :69'; "
+                  "see 'velmora --help'")
 
 
 @step
@@ -34,12 +36,12 @@ def first_line(answer):
     return answer._replace(out=answer.out.split("\n")[0])
 
 
-def run_with_display(e2e, display, *args, unset=False):
-    """The program sent to a display where no X server runs; the answer, and
-    what it left in the folder it ran in (where cores are kept, an abort
-    would leave one there)."""
+def run_with_display(e2e, display, *args):
+    """The program with DISPLAY naming a display where no X server runs, or
+    unset (None); the answer, and what it left in the folder it ran in
+    (where cores are kept, an abort would leave one there)."""
     env = {k: v for k, v in e2e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    if not unset:
+    if display is not None:
         env["DISPLAY"] = display
     folder = e2e.tmp / f"run-{len(list(e2e.tmp.glob('run-*')))}"
     folder.mkdir()
@@ -70,11 +72,17 @@ def test_qts_own_session_option_passes_to_the_missing_display(e2e, minimised):
         1, "", "velmora: no X display to show the clock on (DISPLAY is not set)")
 
 
-@pytest.mark.parametrize("args, unset", [((), False), (("-display", ":69"), True)],
-                         ids=["DISPLAY", "-display with DISPLAY unset"])
-def test_a_display_with_no_x_server_is_named_in_one_line_exit_1_no_core(e2e, minimised, args, unset):
-    answer, left = run_with_display(e2e, ":69", *args, unset=unset)
+@pytest.mark.parametrize("display, args", [(":69", ()), (None, ("-display", ":69")), (":68", ("--display", ":69"))],
+                         ids=["DISPLAY", "-display with DISPLAY unset", "--display over another DISPLAY"])
+def test_a_display_with_no_x_server_is_named_in_one_line_exit_1_no_core(e2e, minimised, display, args):
+    answer, left = run_with_display(e2e, display, *args)
     assert (first_line(answer), left) == ((1, "", NOWHERE), [])
+
+
+@pytest.mark.parametrize("display", [":68", None], ids=["DISPLAY set", "DISPLAY unset"])
+def test_a_display_joined_by_equals_which_qt_passes_over_is_refused_in_one_line_exit_2(e2e, minimised, display):
+    answer, left = run_with_display(e2e, display, "--display=:69")
+    assert (first_line(answer), left) == ((2, "", JOINED_DISPLAY), [])
 
 
 def test_the_running_clock_was_left_alone_minimised(e2e, minimised):

@@ -3,7 +3,10 @@ face and the tooltip's date write the locale's digits, and the face shows
 the locale's day period. Read as a screen reader reads them; the face,
 enlarged, and the calendar are kept as pictures for the eye."""
 
+import re
 import unicodedata
+
+import pytest
 
 from conftest import step
 from places import companion
@@ -57,3 +60,62 @@ def test_the_calendar_shows_from_the_clocks_menu(e2e, started):
     numbers), kept as a picture for the eye."""
     e2e.show_from_clock(SHOW_CALENDAR, companion(e2e.window_geometry(e2e.clock), "calendar"))
     e2e.save("velmora-ar_EG-calendar.png")
+
+
+# --- The strips, and formats changed while they stand still -------------------
+
+SHOW_TIMER, SHOW_STOPWATCH = 2, 3  # the clock's menu items
+START, PAUSE = 1, 2  # the stopwatch's menu items
+# The strips' names as a screen reader reads them, in the layouts' language.
+TIMER = "タイマー"
+STOPWATCH = "ストップウォッチ"
+GERMAN_READING = re.compile(r"[0-9]{2}:[0-9]{2}:[0-9]{2}")  # German pads the hour
+
+
+def count(e2e):
+    """The countdown's count, under its title."""
+    return next((text for text in e2e.labels(TIMER) if text != "Timer"), "")
+
+
+def reading(e2e):
+    return "\n".join(e2e.labels(STOPWATCH))
+
+
+@step
+def strips_standing(e2e, started):
+    """The countdown idle, and the stopwatch paused once it read a second or two."""
+    e2e.window_from_clock(SHOW_TIMER)
+    stopwatch = e2e.window_from_clock(SHOW_STOPWATCH)
+    assert e2e.choose_item(stopwatch, START), "the stopwatch's start item can be chosen"
+    assert e2e.read_until(5, lambda text: zeroes(text) == {ARABIC_INDIC_ZERO}, reading, e2e), "a reading"
+    assert e2e.choose_item(stopwatch, PAUSE), "the stopwatch's pause item can be chosen"
+
+
+def test_the_idle_count_writes_arabic_indic_digits(e2e, strips_standing):
+    text = count(e2e)
+    assert zeroes(text) == {ARABIC_INDIC_ZERO}, text
+
+
+def test_the_paused_reading_writes_arabic_indic_digits(e2e, strips_standing):
+    text = reading(e2e)
+    assert zeroes(text) == {ARABIC_INDIC_ZERO}, text
+
+
+@step
+def german_formats(e2e, strips_standing):
+    """The desktop's own way to German formats: GNOME's region, KDE's formats file."""
+    if e2e.desktop == "gnome":
+        e2e.run(["gsettings", "set", "org.gnome.system.locale", "region", "de_DE.UTF-8"])
+    elif e2e.desktop in ("kwin_x11", "kwin_wayland"):
+        e2e.save_plasma_formats("de_DE.UTF-8")
+    else:
+        pytest.skip("about GNOME's region and KDE's formats")
+
+
+def test_the_idle_count_turns_to_latin_digits_at_once(e2e, german_formats):
+    assert e2e.read_until(3, lambda text: text == "00:00", count, e2e) == "00:00"
+
+
+def test_the_paused_reading_turns_to_the_german_pattern_at_once(e2e, german_formats):
+    text = e2e.read_until(3, GERMAN_READING.fullmatch, reading, e2e)
+    assert GERMAN_READING.fullmatch(text), text

@@ -4,10 +4,8 @@ format and KDE's formats file, set to German and 24 hours, change nothing.
 Read as a screen reader reads them: the face's text and the date in the
 clock's description."""
 
-import os
 import re
 import time
-from pathlib import Path
 
 from conftest import step
 
@@ -30,9 +28,7 @@ def desktop_set_to_german(e2e, started):
     """Every desktop's settings at once: only the session's own would count."""
     e2e.run(["gsettings", "set", "org.gnome.desktop.interface", "clock-format", "24h"])
     e2e.run(["gsettings", "set", "org.gnome.system.locale", "region", "de_DE.UTF-8"])
-    config = Path(e2e.env["XDG_CONFIG_HOME"])
-    (config / "plasma-localerc.new").write_text("[Formats]\nLC_TIME=de_DE.UTF-8\n")
-    os.replace(config / "plasma-localerc.new", config / "plasma-localerc")
+    e2e.save_plasma_formats("de_DE.UTF-8")
     time.sleep(2)
 
 

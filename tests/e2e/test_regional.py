@@ -5,10 +5,8 @@ alone. Read as a screen reader reads them: the face's text, the date in the
 clock's description, the calendar's weekday letters. Each desktop has its
 own tests, in the order they change the settings; the others skip there."""
 
-import os
 import re
 import time
-from pathlib import Path
 
 import pytest
 
@@ -79,13 +77,6 @@ def gsettings(e2e, *args):
     e2e.run(["gsettings", "set", *args])
 
 
-def save_plasma_formats(e2e, locale):
-    """KDE saves its files by writing a new one and renaming it over the old."""
-    config = Path(e2e.env["XDG_CONFIG_HOME"])
-    (config / "plasma-localerc.new").write_text(f"[Formats]\nLC_TIME={locale}\n")
-    os.replace(config / "plasma-localerc.new", config / "plasma-localerc")
-
-
 def assert_face(e2e, seconds, pattern):
     text = face_within(e2e, seconds, pattern)
     assert re.search(pattern, text, re.M), text
@@ -144,7 +135,7 @@ def german_formats(e2e, started):
     if e2e.desktop == "gnome":
         gsettings(e2e, "org.gnome.system.locale", "region", "de_DE.UTF-8")
     else:
-        save_plasma_formats(e2e, "de_DE.UTF-8")
+        e2e.save_plasma_formats("de_DE.UTF-8")
 
 
 @on(*GNOME_OR_KDE)
@@ -197,7 +188,7 @@ def test_the_face_shows_en_uss_12_hour_time(e2e, started):
 def others_settings(e2e, started):
     """Other desktops' settings, which are not this session's."""
     gsettings(e2e, "org.gnome.system.locale", "region", "de_DE.UTF-8")
-    save_plasma_formats(e2e, "de_DE.UTF-8")
+    e2e.save_plasma_formats("de_DE.UTF-8")
     time.sleep(2)
 
 

@@ -113,9 +113,33 @@ def test_package(e2e):
               "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo")
     e2e.check("it depends on the fonts of the layouts", field_lists, "Depends",
               "fonts-ipafont-gothic", "fonts-ipafont-mincho", "fonts-unfonts-core")
-    e2e.check("it recommends XWayland, the sound theme, Noto for the scripts the layouts' fonts lack, "
-              "and Qt's translations", field_lists, "Recommends",
-              "xwayland", "sound-theme-freedesktop", "fonts-noto-core", "qt6-translations-l10n")
+    e2e.check("it recommends XWayland, the sound theme, Noto for the scripts the layouts' fonts lack "
+              "(Chinese among them), and Qt's translations", field_lists, "Recommends",
+              "xwayland", "sound-theme-freedesktop", "fonts-noto-core", "fonts-noto-ui-core", "fonts-noto-cjk",
+              "qt6-translations-l10n")
+
+    def fonts_brought():
+        """Every font the font table names is a file of a package the package
+        depends on or recommends, so that no script it picks a font for falls
+        back to whatever the machine has."""
+        brought = {name.split("(")[0].strip() for value in (field("Depends"), field("Recommends"))
+                   for alternatives in value.split(",") for name in alternatives.split("|")}
+        table = (SOURCE / "resources/fonts.dfm").read_text()
+        families = sorted({entry.split("=", 1)[1] for entry in re.findall(r"'([^']*=[^']*)'", table)})
+        every = True
+        for family in families:
+            files = subprocess.run(["fc-list", f":family={family}", "file"], capture_output=True,
+                                   text=True).stdout.split()
+            owners = {line.split(":")[0] for file in files
+                      for line in subprocess.run(["dpkg-query", "-S", file.rstrip(":")], capture_output=True,
+                                                 text=True).stdout.splitlines()}
+            if not owners & brought:
+                e2e.note(f"the font table's '{family}' comes from {sorted(owners) or 'no installed package'}, "
+                         "which the package neither depends on nor recommends")
+                every = False
+        return every
+
+    e2e.check("the fonts the font table names come with packages it depends on or recommends", fonts_brought)
 
     # --- Files -------------------------------------------------------------------
 

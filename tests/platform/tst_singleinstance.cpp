@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "support/olderstart.h"
 #include "support/warnings.h"
 
 #include <QCoreApplication>
@@ -11,33 +12,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cstdio>
-
 #include <signal.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
-
-namespace {
-
-// The older start, in a process of its own so that it can be stopped: this
-// very program run with --older ID. It says "first" once it owns the name,
-// and "activated" for every start that asked it to come forward.
-int runOlder(const QString& applicationId)
-{
-    SingleInstance instance(applicationId);
-    if (instance.role(5s) != SingleInstance::Role::First)
-        return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, [] {
-        std::puts("activated");
-        std::fflush(stdout);
-    });
-    std::puts("first");
-    std::fflush(stdout);
-    return QCoreApplication::exec();
-}
-
-} // namespace
 
 class SingleInstanceTest : public QObject
 {
@@ -176,7 +154,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--older") == 0)
-        return runOlder(QString::fromLocal8Bit(argv[2]));
+        return runOlderStart(QString::fromLocal8Bit(argv[2]));
     SingleInstanceTest test;
     return QTest::qExec(&test, argc, argv);
 }

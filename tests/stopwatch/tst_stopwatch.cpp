@@ -16,19 +16,6 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// Plays steps such as "N1 wait:1000 N2 jump:3600000" on the stopwatch: its
-// menu commands, time passing, and the wall clock set forward.
-[[nodiscard]] bool play(FakeServices& fake, TForm4& form, const QString& steps)
-{
-    return Steps()
-        .on("N1", [&] { form.N1Click(nullptr); })
-        .on("N2", [&] { form.N2Click(nullptr); })
-        .on("N3", [&] { form.N3Click(nullptr); })
-        .on("wait", [&](qint64 ms) { fake.time.advance(milliseconds(ms)); })
-        .on("jump", [&](qint64 ms) { fake.time.setWallClock(fake.time.localNow().addMSecs(ms)); })
-        .play(steps);
-}
-
 RegionalSettings settingsOf(const QString& locale)
 {
     if (locale == u"dot, leading zero") {
@@ -40,6 +27,25 @@ RegionalSettings settingsOf(const QString& locale)
     return RegionalSettings::fromLocale(QLocale(locale));
 }
 
+// Plays steps such as "N1 wait:1000 N2 jump:3600000" on the stopwatch: its
+// menu commands, time passing, the wall clock set forward, and the user
+// picking other formats (de_DE, ar_EG, or dotted: a dot between the fields
+// and a leading zero on the hour).
+[[nodiscard]] bool play(FakeServices& fake, TForm4& form, const QString& steps)
+{
+    return Steps()
+        .on("N1", [&] { form.N1Click(nullptr); })
+        .on("N2", [&] { form.N2Click(nullptr); })
+        .on("N3", [&] { form.N3Click(nullptr); })
+        .on("Exit1", [&] { form.Exit1Click(nullptr); })
+        .on("wait", [&](qint64 ms) { fake.time.advance(milliseconds(ms)); })
+        .on("jump", [&](qint64 ms) { fake.time.setWallClock(fake.time.localNow().addMSecs(ms)); })
+        .on("de_DE", [&] { fake.regional.set(settingsOf(QStringLiteral("de_DE"))); })
+        .on("ar_EG", [&] { fake.regional.set(settingsOf(QStringLiteral("ar_EG"))); })
+        .on("dotted", [&] { fake.regional.set(settingsOf(QStringLiteral("dot, leading zero"))); })
+        .play(steps);
+}
+
 } // namespace
 
 class StopwatchTest : public QObject
@@ -49,6 +55,8 @@ private slots:
     void init() { failOnWarnings(); }
     void measures_data();
     void measures();
+    void followsNewFormatsAtOnce_data();
+    void followsNewFormatsAtOnce();
     void goesOnWhileHidden();
     void clickOnTheFaceResetsAndHides();
 };
@@ -145,6 +153,51 @@ void StopwatchTest::measures()
     QCOMPARE(form.component<ui::TLabel>("Label2")->fontColor(), color);
     QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);
     QCOMPARE(form.component<ui::TTimer>("Timer1")->interval() != 0, ticking);
+}
+
+void StopwatchTest::followsNewFormatsAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<TColor>("color");
+
+    QTest::newRow("fresh: the word stays") << "de_DE"
+                                           << "stopwatch" << clWindowText;
+    QTest::newRow("paused reading, still red, its hour padded as German writes it") << "N1 wait:3500 N2 de_DE"
+                                                                                    << "00:00:03" << clRed;
+    QTest::newRow("paused reading in the new pattern") << "N1 wait:3500 N2 dotted"
+                                                       << "00.00.03" << clRed;
+    QTest::newRow("running reading, before its next tick") << "N1 wait:3500 de_DE"
+                                                           << "00:00:03" << clWindowText;
+    QTest::newRow("started, before its first tick: the word stays") << "N1 wait:500 de_DE"
+                                                                    << "stopwatch" << clWindowText;
+    QTest::newRow("reset while paused: the reset word, not the reading") << "N1 wait:3500 N2 N3 de_DE"
+                                                                         << "StopWatch" << clRed;
+    QTest::newRow("resumed after a reset, paused again") << "N1 wait:3500 N2 N3 N2 wait:1000 N2 de_DE"
+                                                         << "00:00:04" << clRed;
+    QTest::newRow("a second pause shows its own reading") << "N1 wait:2000 N2 N2 wait:2000 N2 de_DE"
+                                                          << "00:00:04" << clRed;
+    QTest::newRow("ended by its menu, hidden and paused") << "N1 wait:3500 N2 Exit1 de_DE"
+                                                          << "00:00:03" << clRed;
+    QTest::newRow("formats changed twice") << "N1 wait:3500 N2 de_DE ar_EG"
+                                           << "٠:٠٠:٠٣" << clRed;
+    QTest::newRow("a paused reading does not move on") << "N1 wait:3500 N2 wait:5000 de_DE"
+                                                       << "00:00:03" << clRed;
+}
+
+// Under ar_EG the user turns to other formats while the program runs.
+void StopwatchTest::followsNewFormatsAtOnce()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, face);
+    QFETCH(TColor, color);
+    FakeServices fake;
+    fake.regional.set(settingsOf(QStringLiteral("ar_EG")));
+    TForm4 form(fake.services);
+    if (!play(fake, form, steps))
+        return;
+    QCOMPARE(form.component<ui::TLabel>("Label2")->caption(), face);
+    QCOMPARE(form.component<ui::TLabel>("Label2")->fontColor(), color);
 }
 
 void StopwatchTest::goesOnWhileHidden()

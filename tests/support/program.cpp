@@ -15,7 +15,7 @@
 Program::Program(const Options& options)
 {
     // The layouts name fonts by the names they were drawn with.
-    ui::installFontSubstitutes();
+    ui::installFontSubstitutes(options.written);
     fake.desktop.screens = options.screens;
     if (options.handsOver)
         instance.answer = platform::Instance::Role::Second;

@@ -6,6 +6,7 @@
 #include "support/fakeservices.h"
 
 #include <QList>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 
@@ -36,6 +37,9 @@ struct Program {
         // A start that finds the clock already running gives way once its
         // own clock exists.
         bool handsOver = false;
+        // The language the texts are written in: its script's fonts stand in
+        // for the layouts' as at start-up.
+        QLocale written = QLocale(QLocale::Japanese);
     };
 
     Program() : Program(Options{}) {}

@@ -19,10 +19,13 @@ namespace {
 // pick a duration, let time pass, let it pass with the program stalled,
 // use a menu command (N2, N3, Close1) or double-click the strip (dbl); and
 // on the desktop's side: the notification server's replies come in (reply),
-// the user clicks or dismisses the notification (click, dismiss).
+// the user clicks or dismisses the notification (click, dismiss), the user
+// picks other formats (de_DE, ar_EG).
 [[nodiscard]] bool play(FakeServices& fake, TForm3& form, const QString& steps)
 {
     return Steps()
+        .on("de_DE", [&] { fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("de_DE")))); })
+        .on("ar_EG", [&] { fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("ar_EG")))); })
         .on("pick", [&](qint64 minutes) { form.pickDuration(int(minutes)); })
         .on("wait", [&](qint64 ms) { fake.time.advance(milliseconds(ms)); })
         .on("stall", [&](qint64 ms) { fake.time.stall(milliseconds(ms)); })
@@ -81,6 +84,8 @@ private slots:
     void aResetDrawsTheStripInBlack();
     void countsInTheLocalesDigits_data();
     void countsInTheLocalesDigits();
+    void followsNewFormatsAtOnce_data();
+    void followsNewFormatsAtOnce();
     void picksThroughTheRealMenu();
     void goesOnWhileHidden();
     void notifiesTheEnd_data();
@@ -239,6 +244,53 @@ void CountdownTest::countsInTheLocalesDigits()
     if (!play(fake, form, steps))
         return;
     QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
+}
+
+void CountdownTest::followsNewFormatsAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<TColor>("countColor");
+
+    const QString timesUp = QStringLiteral("時間です!!");
+    QTest::newRow("idle count") << "de_DE"
+                                << "00:00" << clWindowText;
+    QTest::newRow("paused count, still red") << "pick:3 wait:2000 N2 de_DE"
+                                             << "02:58" << clRed;
+    QTest::newRow("running count, before its next tick") << "pick:3 wait:2500 de_DE"
+                                                         << "02:58" << clWindowText;
+    QTest::newRow("picked, before its first tick: the idle count") << "pick:3 wait:500 de_DE"
+                                                                   << "00:00" << clWindowText;
+    QTest::newRow("reset while paused: the idle count, not the one left") << "pick:3 wait:2000 N2 N3 de_DE"
+                                                                          << "00:00" << clBlack;
+    QTest::newRow("ended: the message stays") << "pick:1 wait:60000 de_DE" << timesUp << clYellow;
+    QTest::newRow("picked after the end, before its first tick: the message stays")
+        << "pick:1 wait:60000 pick:2 wait:500 de_DE" << timesUp << clYellow;
+    QTest::newRow("reset after the end") << "pick:1 wait:60000 N3 de_DE"
+                                         << "00:00" << clBlack;
+    QTest::newRow("a second run after a reset, paused") << "pick:1 wait:60000 N3 pick:2 wait:1500 N2 de_DE"
+                                                        << "01:59" << clRed;
+    QTest::newRow("ended by its menu, hidden") << "pick:3 wait:2000 Close1 de_DE"
+                                               << "02:58" << clWindowText;
+    QTest::newRow("formats changed twice") << "pick:3 wait:2000 N2 de_DE ar_EG"
+                                           << "٠٢:٥٨" << clRed;
+    QTest::newRow("resumed, the ticks go on in the new digits") << "pick:3 wait:2000 N2 de_DE N2 wait:1000"
+                                                                << "02:57" << clBlack;
+}
+
+// Under ar_EG the user turns to other formats while the program runs.
+void CountdownTest::followsNewFormatsAtOnce()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, count);
+    QFETCH(TColor, countColor);
+    FakeServices fake;
+    fake.regional.set(RegionalSettings::fromLocale(QLocale(QStringLiteral("ar_EG"))));
+    TForm3 form(fake.services);
+    if (!play(fake, form, steps))
+        return;
+    QCOMPARE(form.component<ui::TLabel>("Label1")->caption(), count);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->fontColor(), countColor);
 }
 
 void CountdownTest::picksThroughTheRealMenu()

@@ -3,8 +3,10 @@
 #include "support/widgets.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/qtvalues.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -16,20 +18,61 @@ namespace {
 class LabelForm final : public TForm
 {
 public:
-    LabelForm(const Services& services, bool autoSize)
+    LabelForm(const Services& services, bool autoSize, const QString& fontName = QStringLiteral("Sans Serif"))
         : TForm(services, QStringLiteral("Form8"), QStringLiteral("TForm8"))
     {
         loadFromText(QStringLiteral("Form8.dfm"),
                      QStringLiteral("object Form8: TForm8\n  ClientWidth = 300\n  ClientHeight = 40\n"
                                     "  BorderStyle = bsNone\n  object Label1: TLabel\n    Left = 10\n    Top = 5\n"
                                     "    Width = 60\n    Height = 30\n    AutoSize = %1\n    Caption = 'Hi'\n"
-                                    "    Font.Height = -20\n  end\nend\n")
-                         .arg(autoSize ? QStringLiteral("True") : QStringLiteral("False"))
+                                    "    Font.Height = -20\n    Font.Name = '%2'\n  end\nend\n")
+                         .arg(autoSize ? QStringLiteral("True") : QStringLiteral("False"), fontName)
                          .toUtf8());
     }
 
     QLabel* face() const { return widgetOf<QLabel>(this, QStringLiteral("Label1")); }
 };
+
+// A window with a count and a small word lying over it, as the timer's strip.
+class WordOverCountForm final : public TForm
+{
+public:
+    explicit WordOverCountForm(const Services& services)
+        : TForm(services, QStringLiteral("Form8"), QStringLiteral("TForm8"))
+    {
+        loadFromText(QStringLiteral("Form8.dfm"),
+                     "object Form8: TForm8\n  ClientWidth = 125\n  ClientHeight = 25\n  BorderStyle = bsNone\n"
+                     "  object Label1: TLabel\n    Align = alClient\n    Alignment = taCenter\n    AutoSize = False\n"
+                     "    Caption = '00:00'\n    Font.Height = -19\n  end\n"
+                     "  object Label2: TLabel\n    Align = alClient\n    AutoSize = False\n    Caption = 'Timer'\n"
+                     "    Font.Height = -12\n    Layout = tlCenter\n  end\nend\n");
+        component<TLabel>("Label2")->keepClearOf(component<TLabel>("Label1"));
+    }
+
+    QLabel* label(const char* name) const { return widgetOf<QLabel>(this, QString::fromLatin1(name)); }
+};
+
+constexpr int margin = 8; // around a label's drawn text
+
+// The rows and columns a drawn text covers, in the label's coordinates.
+QRect inkBounds(const QImage& drawn)
+{
+    QRect bounds;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) > 0)
+                bounds |= QRect(x - margin, y - margin, 1, 1);
+    return bounds;
+}
+
+bool meet(const QImage& one, const QImage& other)
+{
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (qAlpha(one.pixel(x, y)) > 0 && qAlpha(other.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
 
 int textWidth(const QLabel* label)
 {
@@ -47,6 +90,12 @@ private slots:
     void sizesItselfToItsText();
     void narrowsItsFontForAWiderText_data();
     void narrowsItsFontForAWiderText();
+    void drawsAnotherScriptOnItsOwnLines_data();
+    void drawsAnotherScriptOnItsOwnLines();
+    void readsAsTypedUnderRightToLeft_data();
+    void readsAsTypedUnderRightToLeft();
+    void keepsClearOfTheTextBeneath_data();
+    void keepsClearOfTheTextBeneath();
 };
 
 void LabelTest::sizesItselfToItsText_data()
@@ -110,6 +159,100 @@ void LabelTest::narrowsItsFontForAWiderText()
     else
         QCOMPARE(label->font().pixelSize(), 8);
     QCOMPARE(label->width(), 60);
+}
+
+void LabelTest::drawsAnotherScriptOnItsOwnLines_data()
+{
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("digits of the label's own font") << QStringLiteral("00:55");
+    QTest::newRow("Tibetan digits from a fallback font with a taller ascent") << QStringLiteral("༠༠:༥༥");
+    QTest::newRow("an Arabic word reaching below the line") << QStringLiteral("انتهى");
+    QTest::newRow("a Latin day period with a descender") << QStringLiteral("9:05 pm");
+}
+
+// A top-aligned text keeps to the height of its font's lines, whatever font
+// draws it: the layouts may lay another window over the rest of the label.
+// In the layouts' font, which lacks these scripts.
+void LabelTest::drawsAnotherScriptOnItsOwnLines()
+{
+    QFETCH(QString, caption);
+    FakeServices fake;
+    installFontSubstitutes();
+    LabelForm form(fake.services, false, QStringLiteral("ＭＳ Ｐゴシック"));
+    form.show();
+    form.component<ui::TLabel>("Label1")->setCaption(caption);
+    QLabel* label = form.face();
+    const QRect drawn = inkBounds(drawnText(label, margin));
+    QVERIFY(!drawn.isEmpty());
+    const QFontMetrics own(label->font());
+    QVERIFY2(drawn.top() >= 0 && drawn.bottom() < own.ascent() + own.descent(),
+             qPrintable(QStringLiteral("drawn over rows %1 to %2, the font's lines %3 high")
+                            .arg(drawn.top())
+                            .arg(drawn.bottom())
+                            .arg(own.ascent() + own.descent())));
+    QVERIFY(QRect(QPoint(), label->size()).contains(drawn));
+}
+
+void LabelTest::readsAsTypedUnderRightToLeft_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("asLeftToRight");
+
+    QTest::newRow("a web address keeps its trailing slash at its end") << QStringLiteral("velmora.example/") << true;
+    QTest::newRow("a greeting keeps its marks after it") << QStringLiteral("Hello!!") << true;
+    QTest::newRow("a text with a right-to-left word reads right to left") << QStringLiteral("Ver عن") << false;
+}
+
+// Under a right-to-left layout a text with no right-to-left letter is drawn
+// as it is under a left-to-right one.
+void LabelTest::readsAsTypedUnderRightToLeft()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, asLeftToRight);
+    FakeServices fake;
+    WordOverCountForm form(fake.services); // the count, centred, stands alike either way
+    form.show();
+    form.component<ui::TLabel>("Label1")->setCaption(caption);
+    QLabel* label = form.label("Label1");
+    const QImage leftToRight = drawnText(label, margin);
+    form.window()->setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = drawnText(label, margin);
+    QCOMPARE(rightToLeft == leftToRight, asLeftToRight);
+}
+
+void LabelTest::keepsClearOfTheTextBeneath_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("narrowed");
+
+    QTest::newRow("a short word keeps its font") << QStringLiteral("Timer") << Qt::LeftToRight << false;
+    QTest::newRow("a longer word is narrowed beside the count") << QStringLiteral("Minute") << Qt::LeftToRight << true;
+    QTest::newRow("right to left, the word beside the count on the right")
+        << QStringLiteral("Minute") << Qt::RightToLeft << true;
+    QTest::newRow("four wide glyphs") << QStringLiteral("計時器具") << Qt::LeftToRight << true;
+}
+
+// The word lies over the whole strip, yet its text never meets the count's,
+// the count ticking on beneath it.
+void LabelTest::keepsClearOfTheTextBeneath()
+{
+    QFETCH(QString, word);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, narrowed);
+    FakeServices fake;
+    WordOverCountForm form(fake.services);
+    form.window()->setLayoutDirection(direction);
+    form.show();
+    form.component<ui::TLabel>("Label2")->setCaption(word);
+    for (const char* count : {"29:59", "11:11", "20:08"}) {
+        form.component<ui::TLabel>("Label1")->setCaption(QString::fromLatin1(count));
+        form.window()->grab();
+        const QImage drawnWord = drawnText(form.label("Label2"), margin);
+        QVERIFY2(!meet(drawnText(form.label("Label1"), margin), drawnWord), count);
+    }
+    QCOMPARE(form.label("Label2")->font().pixelSize() < 12, narrowed);
 }
 
 QTEST_MAIN(LabelTest)

@@ -9,6 +9,7 @@
 #include "ui/qtvalues.h"
 #include "ui/timer.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QTest>
 
@@ -55,6 +56,10 @@ private slots:
     void refusesWhatItDoesNotKnow();
     void substitutesFontsOnlyWhenWellFormed_data();
     void substitutesFontsOnlyWhenWellFormed();
+    void substitutesAFontMadeForTheScript_data();
+    void substitutesAFontMadeForTheScript();
+    void desktopTextsLeadWithTheScriptsFont_data();
+    void desktopTextsLeadWithTheScriptsFont();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -198,6 +203,109 @@ void LayoutTest::substitutesFontsOnlyWhenWellFormed()
     } catch (const LayoutError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
         QCOMPARE(QFont::substitute(QStringLiteral("Layout Sans")), QStringLiteral("Layout Sans"));
+    }
+}
+
+void LayoutTest::substitutesAFontMadeForTheScript_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sans"); // what stands in for each of the layouts' fonts
+    QTest::addColumn<QString>("serif");
+
+    QTest::newRow("Japanese: the layouts' fonts") << "ja"
+                                                  << "ipapgothic"
+                                                  << "ipapmincho";
+    QTest::newRow("Latin: the layouts' fonts, proportional") << "de"
+                                                             << "ipapgothic"
+                                                             << "ipapmincho";
+    QTest::newRow("Cyrillic: a font made for it, not the full-width forms") << "ru"
+                                                                            << "noto sans"
+                                                                            << "noto serif";
+    QTest::newRow("simplified Chinese") << "zh_CN"
+                                        << "noto sans cjk sc"
+                                        << "noto serif cjk sc";
+    QTest::newRow("traditional Chinese") << "zh_TW"
+                                         << "noto sans cjk tc"
+                                         << "noto serif cjk tc";
+    QTest::newRow("a script naming one font keeps the layouts' other") << "ko"
+                                                                       << "undotum"
+                                                                       << "ipapmincho";
+    QTest::newRow("a script the table names no font for") << "hy"
+                                                          << "ipapgothic"
+                                                          << "ipapmincho";
+}
+
+// Set one language after another, as a run sets one: each takes the
+// substitutes for its script, whatever the one before set.
+void LayoutTest::substitutesAFontMadeForTheScript()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sans);
+    QFETCH(QString, serif);
+    const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
+                                                    "object Fonts: TStringTable\n"
+                                                    "  Substitutes = (\n"
+                                                    "    'Layout Sans=IPAPGothic'\n"
+                                                    "    'Layout Serif=IPAPMincho')\n"
+                                                    "  Substitutes.Cyrl = (\n"
+                                                    "    'Layout Sans=Noto Sans'\n"
+                                                    "    'Layout Serif=Noto Serif')\n"
+                                                    "  Substitutes.Hans = (\n"
+                                                    "    'Layout Sans=Noto Sans CJK SC'\n"
+                                                    "    'Layout Serif=Noto Serif CJK SC')\n"
+                                                    "  Substitutes.Hant = (\n"
+                                                    "    'Layout Sans=Noto Sans CJK TC'\n"
+                                                    "    'Layout Serif=Noto Serif CJK TC')\n"
+                                                    "  Substitutes.Kore = (\n"
+                                                    "    'Layout Sans=UnDotum')\n"
+                                                    "end\n");
+    installFontSubstitutes(table, QLocale(QStringLiteral("zh_TW")));
+    installFontSubstitutes(table, QLocale(language));
+    QCOMPARE(QFont::substitute(QStringLiteral("Layout Sans")), sans);
+    QCOMPARE(QFont::substitute(QStringLiteral("Layout Serif")), serif);
+    QCOMPARE(QFont::substitutes(QStringLiteral("Layout Sans")).size(), 1);
+    // What looks no substitution up is named the same font.
+    QCOMPARE(substituteFor(table, QStringLiteral("Layout Sans"), QLocale(language)).toLower(), sans);
+    QCOMPARE(substituteFor(table, QStringLiteral("Layout Serif"), QLocale(language)).toLower(), serif);
+}
+
+void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first"); // empty: the desktop's font as it was
+
+    QTest::newRow("Japanese: the desktop's font") << "ja" << QString();
+    QTest::newRow("Latin: the desktop's font") << "fr" << QString();
+    QTest::newRow("simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC";
+    QTest::newRow("Arabic") << "ar"
+                            << "Noto Sans Arabic";
+}
+
+// The menus and tooltips, drawn in the desktop's font, take the script's own
+// font first; the desktop's follow it for what that one lacks.
+void LayoutTest::desktopTextsLeadWithTheScriptsFont()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
+                                                    "object Fonts: TStringTable\n"
+                                                    "  Substitutes = (\n"
+                                                    "    'Layout Sans=IPAPGothic')\n"
+                                                    "  Substitutes.Hans = (\n"
+                                                    "    'Layout Sans=Noto Sans CJK SC')\n"
+                                                    "  Substitutes.Arab = (\n"
+                                                    "    'Layout Sans=Noto Sans Arabic')\n"
+                                                    "end\n");
+    const QFont desktop = QApplication::font();
+    installDesktopFont(table, QLocale(language));
+    const QStringList families = QApplication::font().families();
+    QApplication::setFont(desktop);
+    if (first.isEmpty()) {
+        QCOMPARE(families, desktop.families());
+    } else {
+        QCOMPARE(families.value(0), first);
+        QCOMPARE(families.mid(1), desktop.families());
     }
 }
 
