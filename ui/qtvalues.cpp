@@ -69,7 +69,7 @@ QList<std::pair<QString, QString>> substitutes(const format::StringTable& table,
     if (!table.contains(scriptKey(language)))
         return chosen;
     for (const auto& [name, font] : entries(table, scriptKey(language))) {
-        chosen.removeIf([&name](const auto& entry) { return entry.first == name; });
+        chosen.removeIf([&layoutName = name](const auto& entry) { return entry.first == layoutName; });
         chosen.append({name, font});
     }
     return chosen;
