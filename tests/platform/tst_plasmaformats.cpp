@@ -109,6 +109,8 @@ void PlasmaFormatsTest::readsOnlyAChangedFile()
     }
     QCOMPARE(files.refresh(), readAgain);
     QCOMPARE(files.time(), time);
+    // Both texts give LANG as they give LC_TIME: the two keys go together.
+    QCOMPARE(files.language(), time);
     QVERIFY(!files.refresh());
 }
 
@@ -152,6 +154,13 @@ void PlasmaFormatsTest::theUsersFileOverTheSystems_data()
         << "fr_FR.UTF-8";
     QTest::newRow("the first system folder over a later one") << none << german << japanese << "de_DE.UTF-8"
                                                               << "de_DE.UTF-8";
+    QTest::newRow("keys of another group are not the formats'")
+        << QByteArray("[Translations]\nLANG=fr_FR.UTF-8\n[Formats]\nLC_TIME=de_DE.UTF-8\n") << none << none
+        << "de_DE.UTF-8"
+        << "";
+    QTest::newRow("a file of exactly the size limit is read")
+        << german + QByteArray(PlasmaFormatsFiles::sizeLimit - german.size(), '#') << none << none << "de_DE.UTF-8"
+        << "de_DE.UTF-8";
 }
 
 void PlasmaFormatsTest::theUsersFileOverTheSystems()

@@ -74,6 +74,8 @@ void RegionalTest::formatsOfLocales_data()
                                                                << "༢༠༢༦-༡༢-༠༩" << int(Qt::Sunday);
     QTest::newRow("fr_CA a quoted letter is no separator") << "fr_CA" << morning << "09:05:07"
                                                            << "2026-12-09" << int(Qt::Sunday);
+    QTest::newRow("fi_FI a dot between the hour and the minutes") << "fi_FI" << morning << "9.05.07"
+                                                                  << "9.12.2026" << int(Qt::Monday);
 }
 
 void RegionalTest::formatsOfLocales()

@@ -41,6 +41,13 @@ void UserSettingsTest::mayHoldTheKey_data()
         << QByteArray() << dconf << QByteArray("\0\0clock-format\0", 16) << true;
     QTest::newRow("dconf's database without it")
         << QByteArray("dconf") << dconf << QByteArray("\0\0region\0", 10) << false;
+    // A database is looked through up to 4 MiB; a larger one may hold anything.
+    const QByteArray without = QByteArray("\0\0region\0", 10);
+    const qsizetype mebibytes4 = 4 * 1024 * 1024;
+    QTest::newRow("dconf's database of 4 MiB is looked through")
+        << QByteArray("dconf") << dconf << without + QByteArray(mebibytes4 - without.size(), '\0') << false;
+    QTest::newRow("one byte more is too big to look through")
+        << QByteArray("dconf") << dconf << without + QByteArray(mebibytes4 + 1 - without.size(), '\0') << true;
     QTest::newRow("no settings saved yet") << QByteArray() << QString() << QByteArray() << false;
     QTest::newRow("settings kept in memory") << QByteArray("memory") << dconf << set << false;
     QTest::newRow("a backend not known here is left to GIO")

@@ -80,6 +80,8 @@ private slots:
     void init() { failOnWarnings(); }
     void countsDown_data();
     void countsDown();
+    void aResetDrawsTheStripInBlack_data();
+    void aResetDrawsTheStripInBlack();
     void countsInTheLocalesDigits_data();
     void countsInTheLocalesDigits();
     void followsNewFormatsAtOnce_data();
@@ -182,6 +184,29 @@ void CountdownTest::countsDown()
     QCOMPARE(form.component<ui::TMenuItem>("N2")->checked(), paused);
     QCOMPARE(form.component<ui::TTimer>("Timer1")->interval() != 0, ticking);
     QCOMPARE(form.RemainingSeconds, remaining);
+}
+
+void CountdownTest::aResetDrawsTheStripInBlack_data()
+{
+    QTest::addColumn<QString>("steps");
+
+    QTest::newRow("reset from the menu") << "pick:3 wait:2000 N3";
+    QTest::newRow("reset by a double-click") << "pick:3 wait:2000 dbl";
+    QTest::newRow("reset of a paused count") << "pick:3 wait:2000 N2 N3";
+    QTest::newRow("reset after the end") << "pick:1 wait:60000 N3";
+}
+
+// The layout draws the strip in the window text colour; a reset draws both
+// its title and its count in black.
+void CountdownTest::aResetDrawsTheStripInBlack()
+{
+    QFETCH(QString, steps);
+    FakeServices fake;
+    TForm3 form(fake.services);
+    if (!play(fake, form, steps))
+        return;
+    QCOMPARE(form.component<ui::TLabel>("Label2")->fontColor(), clBlack);
+    QCOMPARE(form.component<ui::TLabel>("Label1")->fontColor(), clBlack);
 }
 
 void CountdownTest::countsInTheLocalesDigits_data()
