@@ -43,6 +43,10 @@ object Fonts: TStringTable
     'ＭＳ Ｐゴシック=Noto Sans Thai UI'
     'ＭＳ Ｐ明朝=Noto Serif Thai'
     '@Dotum=Noto Sans Thai UI')
+  Substitutes.Mymr = (
+    'ＭＳ Ｐゴシック=Noto Sans Myanmar UI'
+    'ＭＳ Ｐ明朝=Noto Serif Myanmar'
+    '@Dotum=Noto Sans Myanmar UI')
   Substitutes.Tibt = (
     'ＭＳ Ｐゴシック=Noto Serif Tibetan'
     'ＭＳ Ｐ明朝=Noto Serif Tibetan'

@@ -1,6 +1,7 @@
 #include "ui/label.h"
 
 #include "format/propertyvalue.h"
+#include "platform/regional.h"
 #include "ui/qtvalues.h"
 #include "ui/services.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QRawFont>
 #include <QStyle>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -58,6 +60,16 @@ public:
         update();
     }
 
+    // Runs of the formats' digits in `script`, where the label's font lacks
+    // them, are laid out in `family`, a font made for that script.
+    void setDigitsFont(QChar::Script script, const QString& family)
+    {
+        digitsScript_ = script;
+        digitsFamily_ = family;
+        sizeToText();
+        update();
+    }
+
     void setNaturalFont(const QFont& font)
     {
         natural_ = font;
@@ -99,8 +111,18 @@ public:
         const auto [widest, height] = layOutText(probe, text(), natural_, layoutDirection());
         const QRectF strokes = inkOf(probe) | QRectF(0, 0, widest, height);
         const QMargins margins = contentsMargins();
-        return QLabel::sizeHint().expandedTo(QSize(int(std::ceil(strokes.width())), int(std::ceil(strokes.height()))) +
-                                             QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+        const QSize own = QSize(int(std::ceil(strokes.width())), int(std::ceil(strokes.height()))) +
+            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // QLabel would measure the digits in the label's font alone, which
+        // cannot shape them.
+        if (!probe.formats().isEmpty())
+            return own;
+        return QLabel::sizeHint().expandedTo(own);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return digitsFormats(text(), QFont(natural_, this)).isEmpty() ? QLabel::minimumSizeHint() : sizeHint();
     }
 
 protected:
@@ -135,7 +157,8 @@ private:
     bool laidOutForNow() const
     {
         return text() == laid_.text && natural_ == laid_.natural && room() == laid_.rect &&
-            alignment() == laid_.alignment && layoutDirection() == laid_.direction;
+            alignment() == laid_.alignment && layoutDirection() == laid_.direction &&
+            digitsFamily_ == laid_.digitsFamily;
     }
 
     // Where the text may stand: the label, less the part beside it that the
@@ -250,7 +273,7 @@ private:
     // room or its strokes taller than its lines, again in the narrowed one.
     void layOut()
     {
-        laid_ = {text(), natural_, room(), alignment(), layoutDirection()};
+        laid_ = {text(), natural_, room(), alignment(), layoutDirection(), digitsFamily_};
         glyphsTaken_ = false;
         QFont fitted = natural_;
         const qreal textWidth = layOutIn(fitted);
@@ -320,6 +343,7 @@ private:
             shown = QChar(0x2066) + shown + QChar(0x2069);
         layout.setText(shown);
         layout.setFont(QFont(font, this));
+        layout.setFormats(digitsFormats(shown, QFont(font, this)));
         QTextOption option;
         option.setTextDirection(direction);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -343,6 +367,75 @@ private:
         }
         layout.endLayout();
         return {widest, height};
+    }
+
+    // Qt shapes each run of a script in the first font of the run's format
+    // that it can load for that script, and warns of each font it passes
+    // over, the label's own first: a run of digits the label's font lacks is
+    // given the font made for their script. A run is cut as Qt cuts the text
+    // for shaping, signs and spaces going with the script before them.
+    QList<QTextLayout::FormatRange> digitsFormats(const QString& text, const QFont& font) const
+    {
+        QList<QTextLayout::FormatRange> formats;
+        if (digitsFamily_.isEmpty() || digitsScript_ <= QChar::Script_Latin)
+            return formats;
+        const QList<ScriptRun> runs = scriptRuns(text);
+        if (std::none_of(runs.cbegin(), runs.cend(),
+                         [this](const ScriptRun& run) { return run.script == digitsScript_; }))
+            return formats;
+        const QRawFont own = QRawFont::fromFont(font);
+        for (const ScriptRun& run : runs) {
+            if (run.script != digitsScript_)
+                continue;
+            const QList<uint> characters = text.mid(run.start, run.length).toUcs4();
+            const bool lacked = std::any_of(characters.cbegin(), characters.cend(), [&](uint c) {
+                return QChar::script(c) == digitsScript_ && !own.supportsCharacter(c);
+            });
+            if (!lacked)
+                continue;
+            QTextCharFormat format;
+            format.setFontFamilies(QStringList{digitsFamily_});
+            formats.append({int(run.start), int(run.length), format});
+        }
+        return formats;
+    }
+
+    struct ScriptRun {
+        qsizetype start;
+        qsizetype length;
+        QChar::Script script;
+    };
+
+    // The text's runs by script as Qt's shaping parts them: signs and spaces
+    // (Common), and marks, go with the letters before them, those at the
+    // start with the first letters after them.
+    static QList<ScriptRun> scriptRuns(const QString& text)
+    {
+        QList<ScriptRun> runs;
+        qsizetype start = 0;
+        QChar::Script script = QChar::Script_Common;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            const qsizetype at = i;
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            const QChar::Script next = QChar::script(c);
+            if (next == script || next <= QChar::Script_Common)
+                continue;
+            if (script <= QChar::Script_Common) {
+                script = next;
+                continue;
+            }
+            if (QChar::isMark(c))
+                continue;
+            runs.append({start, at - start, script});
+            start = at;
+            script = next;
+        }
+        runs.append({start, text.size() - start, script});
+        return runs;
     }
 
     static bool hasRightToLeftLetter(const QString& text)
@@ -424,6 +517,7 @@ private:
         QRect rect;
         Qt::Alignment alignment;
         Qt::LayoutDirection direction = Qt::LeftToRight;
+        QString digitsFamily;
     };
 
     QFont natural_;
@@ -437,6 +531,8 @@ private:
         QSize room;
     } widest_;
     bool sizedToText_ = false;
+    QChar::Script digitsScript_ = QChar::Script_Common;
+    QString digitsFamily_;
     Laid laid_;
     QTextLayout layout_;
     qreal height_ = 0;
@@ -446,11 +542,25 @@ private:
 };
 
 TLabel::TLabel(const Placement& placement, const QString& name, const Services& services)
-    : TControl(placement, name, services, new FittingLabel(placement.window)), font_(placement.font),
-      color_(placement.color)
+    : TControl(placement, name, services, new FittingLabel(placement.window)), regional_(services.regional),
+      font_(placement.font), color_(placement.color)
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setText(name);
+    connect(&regional_, &platform::RegionalFormats::changed, this, &TLabel::followFormats);
+}
+
+// The formats' digits, where they are of a script other than Latin's, are
+// drawn in the font the table names for the formats' script, as the
+// calendar draws the formats' words.
+void TLabel::followFormats()
+{
+    const platform::RegionalSettings& formats = regional_.current();
+    const QChar::Script script = QChar::script(formats.zeroDigit);
+    if (script <= QChar::Script_Latin)
+        label()->setDigitsFont(QChar::Script_Common, QString());
+    else
+        label()->setDigitsFont(script, substituteFor(font_.name, formats.locale));
 }
 
 FittingLabel* TLabel::label() const
@@ -510,6 +620,7 @@ void TLabel::loaded()
     label()->setAlignment(horizontal_ | vertical_);
     applyLook();
     label()->setNaturalFont(toQFont(font_));
+    followFormats();
     label()->setSizedToText(autoSize_ && align() == TAlign::None);
 }
 

@@ -3,6 +3,10 @@
 #include "format/fonts.h"
 #include "ui/control.h"
 
+namespace platform {
+class RegionalFormats;
+}
+
 namespace ui {
 
 class FittingLabel;
@@ -29,7 +33,9 @@ public:
 private:
     FittingLabel* label() const;
     void applyLook();
+    void followFormats();
 
+    platform::RegionalFormats& regional_;
     format::TFont font_;
     format::TColor color_;
     Qt::Alignment horizontal_ = Qt::AlignLeft;

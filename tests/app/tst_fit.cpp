@@ -239,6 +239,9 @@ void FitTest::everyTextFits_data()
     QTest::newRow("Devanagari digits") << QStringList{"en-US"} << "hi_IN";
     QTest::newRow("Thai formats") << QStringList{"en-US"} << "th_TH";
     QTest::newRow("Tibetan digits and Dzongkha's pattern") << QStringList{"en-US"} << "dz_BT";
+    QTest::newRow("Bengali digits") << QStringList{"en-US"} << "bn_BD";
+    QTest::newRow("Devanagari digits of Marathi") << QStringList{"en-US"} << "mr_IN";
+    QTest::newRow("Devanagari digits of Nepali under German") << QStringList{"de-DE"} << "ne_NP";
     QTest::newRow("Korean day period under Spanish") << QStringList{"es-ES"} << "ko_KR";
 }
 

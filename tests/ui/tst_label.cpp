@@ -1,3 +1,4 @@
+#include "platform/regional.h"
 #include "support/fakeservices.h"
 #include "support/warnings.h"
 #include "support/widgets.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTime>
 
 using namespace ui;
 
@@ -92,6 +94,8 @@ private slots:
     void narrowsItsFontForAWiderText();
     void drawsAnotherScriptOnItsOwnLines_data();
     void drawsAnotherScriptOnItsOwnLines();
+    void drawsTheFormatsDigitsInAFontForTheirScript_data();
+    void drawsTheFormatsDigitsInAFontForTheirScript();
     void readsAsTypedUnderRightToLeft_data();
     void readsAsTypedUnderRightToLeft();
     void keepsClearOfTheTextBeneath_data();
@@ -192,6 +196,56 @@ void LabelTest::drawsAnotherScriptOnItsOwnLines()
                             .arg(drawn.bottom())
                             .arg(own.ascent() + own.descent())));
     QVERIFY(QRect(QPoint(), label->size()).contains(drawn));
+}
+
+void LabelTest::drawsTheFormatsDigitsInAFontForTheirScript_data()
+{
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("fontName");
+
+    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString dotum = QStringLiteral("@Dotum");
+    QTest::newRow("Latin digits in the layouts' font") << "ja_JP" << gothic;
+    QTest::newRow("Bengali digits") << "bn_BD" << gothic;
+    QTest::newRow("Bengali digits in the Korean font") << "bn_BD" << dotum;
+    QTest::newRow("Devanagari digits of Marathi") << "mr_IN" << gothic;
+    QTest::newRow("Devanagari digits of Nepali in the Korean font") << "ne_NP" << dotum;
+    QTest::newRow("Hindi's Latin digits, Devanagari day period") << "hi_IN" << gothic;
+    QTest::newRow("Arabic-Indic digits") << "ar_EG" << gothic;
+    QTest::newRow("Persian digits") << "fa_IR" << dotum;
+    QTest::newRow("Thai day period") << "th_TH" << gothic;
+    QTest::newRow("Tibetan digits") << "dz_BT" << gothic;
+    QTest::newRow("Myanmar digits") << "my_MM" << gothic;
+}
+
+// Qt warns of each font it passes over for a script that needs shaping
+// tables (Bengali, Devanagari ...), the label's own first: the formats'
+// digits of such a script are laid out in a font made for it, once the
+// formats change to them from Latin digits, and still drawn whole.
+void LabelTest::drawsTheFormatsDigitsInAFontForTheirScript()
+{
+    QFETCH(QString, formats);
+    QFETCH(QString, fontName);
+    FakeServices fake;
+    installFontSubstitutes();
+    fake.regional.set(platform::RegionalSettings::fromLocale(QLocale(QStringLiteral("ja_JP"))));
+    LabelForm form(fake.services, true, fontName);
+    form.show();
+    auto* label = form.component<ui::TLabel>("Label1");
+    label->setCaption(QStringLiteral("9:05"));
+    platform::RegionalSettings settings = platform::RegionalSettings::fromLocale(QLocale(formats));
+    settings.twelveHour = true;
+    fake.regional.set(settings);
+    label->setCaption(platform::formatLongTime(QTime(21, 5, 7), settings));
+    const QRect drawn = inkBounds(drawnText(form.face(), margin));
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(QRect(QPoint(), form.face()->size()).contains(drawn),
+             qPrintable(QStringLiteral("'%1' drawn at %2,%3 %4x%5")
+                            .arg(form.face()->text())
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())));
 }
 
 void LabelTest::readsAsTypedUnderRightToLeft_data()
