@@ -272,14 +272,16 @@ void LayoutTest::substitutesAFontMadeForTheScript()
 void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("first"); // empty: the desktop's font as it was
+    QTest::addColumn<QStringList>("desktop");  // the desktop font's families
+    QTest::addColumn<QStringList>("families"); // empty: the desktop's font as it was
 
-    QTest::newRow("Japanese: the desktop's font") << "ja" << QString();
-    QTest::newRow("Latin: the desktop's font") << "fr" << QString();
-    QTest::newRow("simplified Chinese") << "zh_CN"
-                                        << "Noto Sans CJK SC";
-    QTest::newRow("Arabic") << "ar"
-                            << "Noto Sans Arabic";
+    const QStringList sans{QStringLiteral("DejaVu Sans")};
+    QTest::newRow("Japanese: the desktop's font") << "ja" << sans << QStringList();
+    QTest::newRow("Latin: the desktop's font") << "fr" << sans << QStringList();
+    QTest::newRow("simplified Chinese") << "zh_CN" << sans << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
+    QTest::newRow("Arabic") << "ar" << sans << QStringList{"Noto Sans Arabic", "DejaVu Sans"};
+    QTest::newRow("a desktop font already naming the script's font takes it first, once")
+        << "zh_CN" << QStringList{"DejaVu Sans", "Noto Sans CJK SC"} << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
 }
 
 // The menus and tooltips, drawn in the desktop's font, take the script's own
@@ -287,7 +289,8 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
 void LayoutTest::desktopTextsLeadWithTheScriptsFont()
 {
     QFETCH(QString, language);
-    QFETCH(QString, first);
+    QFETCH(QStringList, desktop);
+    QFETCH(QStringList, families);
     const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
                                                     "object Fonts: TStringTable\n"
                                                     "  Substitutes = (\n"
@@ -297,16 +300,14 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont()
                                                     "  Substitutes.Arab = (\n"
                                                     "    'Layout Sans=Noto Sans Arabic')\n"
                                                     "end\n");
-    const QFont desktop = QApplication::font();
+    const QFont before = QApplication::font();
+    QFont desktopFont = before;
+    desktopFont.setFamilies(desktop);
+    QApplication::setFont(desktopFont);
     installDesktopFont(table, QLocale(language));
-    const QStringList families = QApplication::font().families();
-    QApplication::setFont(desktop);
-    if (first.isEmpty()) {
-        QCOMPARE(families, desktop.families());
-    } else {
-        QCOMPARE(families.value(0), first);
-        QCOMPARE(families.mid(1), desktop.families());
-    }
+    const QStringList installed = QApplication::font().families();
+    QApplication::setFont(before);
+    QCOMPARE(installed, families.isEmpty() ? desktop : families);
 }
 
 QTEST_MAIN(LayoutTest)
