@@ -60,6 +60,8 @@ private slots:
     void substitutesAFontMadeForTheScript();
     void desktopTextsLeadWithTheScriptsFont_data();
     void desktopTextsLeadWithTheScriptsFont();
+    void drawsAPictureOverTheFormsColour_data();
+    void drawsAPictureOverTheFormsColour();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -308,6 +310,45 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont()
     const QStringList installed = QApplication::font().families();
     QApplication::setFont(before);
     QCOMPARE(installed, families.isEmpty() ? desktop : families);
+}
+
+void LayoutTest::drawsAPictureOverTheFormsColour_data()
+{
+    QTest::addColumn<bool>("stretch");
+
+    QTest::newRow("at its own size, narrower than its control") << false;
+    QTest::newRow("stretched over its control") << true;
+}
+
+// The gradient, 142 by 24 pixels, in a control 40 by 40: at its own size
+// the form's colour shows below it; stretched it covers the control, drawn
+// at the screen's own resolution.
+void LayoutTest::drawsAPictureOverTheFormsColour()
+{
+    QFETCH(bool, stretch);
+    FakeServices fake;
+    LayoutForm window(fake.services);
+    window.load(form(QByteArray("  ClientHeight = 50\n  Color = clRed\n  BorderStyle = bsNone\n"
+                                "  object Image1: TImage\n    Width = 40\n    Height = 40\n"
+                                "    Picture = 'gradient.jpg'\n    Stretch = ") +
+                     (stretch ? "True" : "False") + "\n  end\n"));
+    window.show();
+    const QImage drawn = window.window()->grab().toImage();
+    const int scale = int(drawn.devicePixelRatio());
+    QCOMPARE(drawn.pixelColor(10 * scale, 32 * scale) == QColor(Qt::red), !stretch);
+    QCOMPARE(drawn.pixelColor(50 * scale, 10 * scale), QColor(Qt::red));
+    QVERIFY(drawn.pixelColor(10 * scale, 10 * scale) != QColor(Qt::red));
+    if (stretch && scale > 1) {
+        // Drawn at the screen's resolution, not at the layout's and doubled.
+        int rows = 0;
+        int columns = 0;
+        for (int i = 0; i < 40 * scale; i += 2) {
+            rows += drawn.pixel(20 * scale, i) == drawn.pixel(20 * scale, i + 1);
+            columns += drawn.pixel(i, 20 * scale) == drawn.pixel(i + 1, 20 * scale);
+        }
+        QVERIFY2(rows < 20 || columns < 20,
+                 qPrintable(QStringLiteral("%1 rows and %2 columns doubled").arg(rows).arg(columns)));
+    }
 }
 
 QTEST_MAIN(LayoutTest)
