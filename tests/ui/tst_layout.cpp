@@ -9,9 +9,12 @@
 #include "ui/qtvalues.h"
 #include "ui/timer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace format;
 using namespace platform;
@@ -62,6 +65,8 @@ private slots:
     void desktopTextsLeadWithTheScriptsFont();
     void drawsAPictureOverTheFormsColour_data();
     void drawsAPictureOverTheFormsColour();
+    void memoFitsItsLinesBelowOneAnother_data();
+    void memoFitsItsLinesBelowOneAnother();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -349,6 +354,44 @@ void LayoutTest::drawsAPictureOverTheFormsColour()
         QVERIFY2(rows < 20 || columns < 20,
                  qPrintable(QStringLiteral("%1 rows and %2 columns doubled").arg(rows).arg(columns)));
     }
+}
+
+void LayoutTest::memoFitsItsLinesBelowOneAnother_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("scrollBars");
+    QTest::addColumn<int>("pixelSize"); // of the font it draws them in
+
+    QTest::newRow("lines that fit keep the layout's font") << 3 << QByteArray("ssNone") << 12;
+    QTest::newRow("a line too many: the largest font whose strokes it holds") << 5 << QByteArray("ssNone") << 10;
+    QTest::newRow("far too many stop at a readable size") << 12 << QByteArray("ssNone") << 8;
+    QTest::newRow("with a scroll bar, the layout's font") << 5 << QByteArray("ssVertical") << 12;
+}
+
+// A memo 48 pixels high, its lines in a 12-pixel font, each line below the
+// last by the font's character height.
+void LayoutTest::memoFitsItsLinesBelowOneAnother()
+{
+    QFETCH(int, lines);
+    QFETCH(QByteArray, scrollBars);
+    QFETCH(int, pixelSize);
+    QByteArray strings;
+    for (int i = 0; i < lines; ++i)
+        strings += "      'Line " + QByteArray::number(i + 1) + "'\n";
+    FakeServices fake;
+    LayoutForm window(fake.services);
+    window.load(form("  ClientHeight = 60\n"
+                     "  object Memo1: TMemo\n    Width = 100\n    Height = 48\n    BorderStyle = bsNone\n"
+                     "    Font.Height = -12\n    ScrollBars = " +
+                     scrollBars + "\n    Lines.Strings = (\n" + strings + "    )\n  end\n"));
+    auto* edit = window.window()->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(edit);
+    QCOMPARE(edit->document()->defaultFont().pixelSize(), pixelSize);
+    QCOMPARE(edit->document()->blockCount(), lines);
+    const QAbstractTextDocumentLayout* layout = edit->document()->documentLayout();
+    for (QTextBlock block = edit->document()->begin().next(); block.isValid(); block = block.next())
+        QCOMPARE(layout->blockBoundingRect(block).top() - layout->blockBoundingRect(block.previous()).top(),
+                 qreal(pixelSize));
 }
 
 QTEST_MAIN(LayoutTest)
