@@ -79,7 +79,10 @@ qreal TMemo::lowestStroke() const
     const QTextDocument* document = edit()->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
-        lowest = std::max(lowest, strokesOf(layout->glyphRuns()).translated(layout->position()).bottom());
+        // The document's layout of a block gives no glyph runs for the whole
+        // block, only for each of its lines.
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lowest = std::max(lowest, strokesOf(layout->lineAt(i).glyphRuns()).translated(layout->position()).bottom());
     }
     return lowest;
 }

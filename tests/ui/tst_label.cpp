@@ -100,6 +100,8 @@ private slots:
     void readsAsTypedUnderRightToLeft();
     void keepsClearOfTheTextBeneath_data();
     void keepsClearOfTheTextBeneath();
+    void drawsEachLineOfItsCaption_data();
+    void drawsEachLineOfItsCaption();
 };
 
 void LabelTest::sizesItselfToItsText_data()
@@ -307,6 +309,35 @@ void LabelTest::keepsClearOfTheTextBeneath()
         QVERIFY2(!meet(drawnText(form.label("Label1"), margin), drawnWord), count);
     }
     QCOMPARE(form.label("Label2")->font().pixelSize() < 12, narrowed);
+}
+
+void LabelTest::drawsEachLineOfItsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("one line") << QStringLiteral("Hi") << 1;
+    QTest::newRow("lines parted by a line feed") << QStringLiteral("Hi\nHo") << 2;
+    QTest::newRow("lines parted as a file from Windows parts them") << QStringLiteral("Hi\r\nHo") << 2;
+}
+
+// A caption of several lines stands one line below another, each line
+// drawn, and the label grows to hold them.
+void LabelTest::drawsEachLineOfItsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, lines);
+    FakeServices fake;
+    LabelForm form(fake.services, true);
+    form.show();
+    form.component<ui::TLabel>("Label1")->setCaption(caption);
+    QLabel* label = form.face();
+    const QRect drawn = inkBounds(drawnText(label, margin));
+    const QFontMetrics own(label->font());
+    QVERIFY2(drawn.height() > (lines - 1) * own.height() && drawn.height() <= lines * own.height(),
+             qPrintable(QStringLiteral("drawn %1 rows high in lines %2 high").arg(drawn.height()).arg(own.height())));
+    QVERIFY(QRect(QPoint(), label->size()).contains(drawn));
+    QVERIFY(drawn.width() < own.horizontalAdvance(QStringLiteral("HiHo")));
 }
 
 QTEST_MAIN(LabelTest)

@@ -9,9 +9,12 @@
 #include "ui/qtvalues.h"
 #include "ui/timer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace format;
 using namespace platform;
@@ -60,6 +63,10 @@ private slots:
     void substitutesAFontMadeForTheScript();
     void desktopTextsLeadWithTheScriptsFont_data();
     void desktopTextsLeadWithTheScriptsFont();
+    void drawsAPictureOverTheFormsColour_data();
+    void drawsAPictureOverTheFormsColour();
+    void memoFitsItsLinesBelowOneAnother_data();
+    void memoFitsItsLinesBelowOneAnother();
 };
 
 void LayoutTest::buildsEverythingDeclared()
@@ -272,14 +279,16 @@ void LayoutTest::substitutesAFontMadeForTheScript()
 void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("first"); // empty: the desktop's font as it was
+    QTest::addColumn<QStringList>("desktop");  // the desktop font's families
+    QTest::addColumn<QStringList>("families"); // empty: the desktop's font as it was
 
-    QTest::newRow("Japanese: the desktop's font") << "ja" << QString();
-    QTest::newRow("Latin: the desktop's font") << "fr" << QString();
-    QTest::newRow("simplified Chinese") << "zh_CN"
-                                        << "Noto Sans CJK SC";
-    QTest::newRow("Arabic") << "ar"
-                            << "Noto Sans Arabic";
+    const QStringList sans{QStringLiteral("DejaVu Sans")};
+    QTest::newRow("Japanese: the desktop's font") << "ja" << sans << QStringList();
+    QTest::newRow("Latin: the desktop's font") << "fr" << sans << QStringList();
+    QTest::newRow("simplified Chinese") << "zh_CN" << sans << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
+    QTest::newRow("Arabic") << "ar" << sans << QStringList{"Noto Sans Arabic", "DejaVu Sans"};
+    QTest::newRow("a desktop font already naming the script's font takes it first, once")
+        << "zh_CN" << QStringList{"DejaVu Sans", "Noto Sans CJK SC"} << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
 }
 
 // The menus and tooltips, drawn in the desktop's font, take the script's own
@@ -287,7 +296,8 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
 void LayoutTest::desktopTextsLeadWithTheScriptsFont()
 {
     QFETCH(QString, language);
-    QFETCH(QString, first);
+    QFETCH(QStringList, desktop);
+    QFETCH(QStringList, families);
     const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
                                                     "object Fonts: TStringTable\n"
                                                     "  Substitutes = (\n"
@@ -297,16 +307,91 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont()
                                                     "  Substitutes.Arab = (\n"
                                                     "    'Layout Sans=Noto Sans Arabic')\n"
                                                     "end\n");
-    const QFont desktop = QApplication::font();
+    const QFont before = QApplication::font();
+    QFont desktopFont = before;
+    desktopFont.setFamilies(desktop);
+    QApplication::setFont(desktopFont);
     installDesktopFont(table, QLocale(language));
-    const QStringList families = QApplication::font().families();
-    QApplication::setFont(desktop);
-    if (first.isEmpty()) {
-        QCOMPARE(families, desktop.families());
-    } else {
-        QCOMPARE(families.value(0), first);
-        QCOMPARE(families.mid(1), desktop.families());
+    const QStringList installed = QApplication::font().families();
+    QApplication::setFont(before);
+    QCOMPARE(installed, families.isEmpty() ? desktop : families);
+}
+
+void LayoutTest::drawsAPictureOverTheFormsColour_data()
+{
+    QTest::addColumn<bool>("stretch");
+
+    QTest::newRow("at its own size, narrower than its control") << false;
+    QTest::newRow("stretched over its control") << true;
+}
+
+// The gradient, 142 by 24 pixels, in a control 40 by 40: at its own size
+// the form's colour shows below it; stretched it covers the control, drawn
+// at the screen's own resolution.
+void LayoutTest::drawsAPictureOverTheFormsColour()
+{
+    QFETCH(bool, stretch);
+    FakeServices fake;
+    LayoutForm window(fake.services);
+    window.load(form(QByteArray("  ClientHeight = 50\n  Color = clRed\n  BorderStyle = bsNone\n"
+                                "  object Image1: TImage\n    Width = 40\n    Height = 40\n"
+                                "    Picture = 'gradient.jpg'\n    Stretch = ") +
+                     (stretch ? "True" : "False") + "\n  end\n"));
+    window.show();
+    const QImage drawn = window.window()->grab().toImage();
+    const int scale = int(drawn.devicePixelRatio());
+    QCOMPARE(drawn.pixelColor(10 * scale, 32 * scale) == QColor(Qt::red), !stretch);
+    QCOMPARE(drawn.pixelColor(50 * scale, 10 * scale), QColor(Qt::red));
+    QVERIFY(drawn.pixelColor(10 * scale, 10 * scale) != QColor(Qt::red));
+    if (stretch && scale > 1) {
+        // Drawn at the screen's resolution, not at the layout's and doubled.
+        int rows = 0;
+        int columns = 0;
+        for (int i = 0; i < 40 * scale; i += 2) {
+            rows += drawn.pixel(20 * scale, i) == drawn.pixel(20 * scale, i + 1);
+            columns += drawn.pixel(i, 20 * scale) == drawn.pixel(i + 1, 20 * scale);
+        }
+        QVERIFY2(rows < 20 || columns < 20,
+                 qPrintable(QStringLiteral("%1 rows and %2 columns doubled").arg(rows).arg(columns)));
     }
+}
+
+void LayoutTest::memoFitsItsLinesBelowOneAnother_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("scrollBars");
+    QTest::addColumn<int>("pixelSize"); // of the font it draws them in
+
+    QTest::newRow("lines that fit keep the layout's font") << 3 << QByteArray("ssNone") << 12;
+    QTest::newRow("a line too many: the largest font whose strokes it holds") << 5 << QByteArray("ssNone") << 10;
+    QTest::newRow("far too many stop at a readable size") << 12 << QByteArray("ssNone") << 8;
+    QTest::newRow("with a scroll bar, the layout's font") << 5 << QByteArray("ssVertical") << 12;
+}
+
+// A memo 48 pixels high, its lines in a 12-pixel font, each line below the
+// last by the font's character height.
+void LayoutTest::memoFitsItsLinesBelowOneAnother()
+{
+    QFETCH(int, lines);
+    QFETCH(QByteArray, scrollBars);
+    QFETCH(int, pixelSize);
+    QByteArray strings;
+    for (int i = 0; i < lines; ++i)
+        strings += "      'Line " + QByteArray::number(i + 1) + "'\n";
+    FakeServices fake;
+    LayoutForm window(fake.services);
+    window.load(form("  ClientHeight = 60\n"
+                     "  object Memo1: TMemo\n    Width = 100\n    Height = 48\n    BorderStyle = bsNone\n"
+                     "    Font.Height = -12\n    ScrollBars = " +
+                     scrollBars + "\n    Lines.Strings = (\n" + strings + "    )\n  end\n"));
+    auto* edit = window.window()->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(edit);
+    QCOMPARE(edit->document()->defaultFont().pixelSize(), pixelSize);
+    QCOMPARE(edit->document()->blockCount(), lines);
+    const QAbstractTextDocumentLayout* layout = edit->document()->documentLayout();
+    for (QTextBlock block = edit->document()->begin().next(); block.isValid(); block = block.next())
+        QCOMPARE(layout->blockBoundingRect(block).top() - layout->blockBoundingRect(block.previous()).top(),
+                 qreal(pixelSize));
 }
 
 QTEST_MAIN(LayoutTest)
