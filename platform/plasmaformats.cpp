@@ -22,8 +22,7 @@ PlasmaFormatsFiles::Stamp PlasmaFormatsFiles::Stamp::of(const QString& path)
 {
     Stamp stamp;
     stamp.path = path;
-    struct stat status {
-    };
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return stamp;
     stamp.device = status.st_dev;

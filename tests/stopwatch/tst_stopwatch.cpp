@@ -91,8 +91,9 @@ void StopwatchTest::measures_data()
     QTest::newRow("pause at 10.9 s, resume at once: the next tick reads 11 s") << morning << "ja_JP"
                                                                                << "N1 wait:10900 N2 N2 wait:1000"
                                                                                << "0:00:11" << clBlack << false << true;
-    QTest::newRow("twenty pauses lose nothing in sum") << morning << "ja_JP" << cycles + " wait:1000"
-                                                       << "0:00:27" << clBlack << false << true;
+    const QString pauses = cycles + " wait:1000";
+    QTest::newRow("twenty pauses lose nothing in sum")
+        << morning << "ja_JP" << pauses << "0:00:27" << clBlack << false << true;
     QTest::newRow("a run across midnight") << QDateTime(QDate(2026, 12, 9), QTime(23, 59, 50)) << "ja_JP"
                                            << "N1 wait:15000"
                                            << "0:00:15" << clWindowText << false << true;
