@@ -363,13 +363,16 @@ void LayoutTest::memoFitsItsLinesBelowOneAnother_data()
     QTest::addColumn<int>("pixelSize"); // of the font it draws them in
 
     QTest::newRow("lines that fit keep the layout's font") << 3 << QByteArray("ssNone") << 12;
-    QTest::newRow("a line too many: the largest font whose strokes it holds") << 5 << QByteArray("ssNone") << 10;
+    QTest::newRow("a line too many: the largest font whose strokes it holds") << 7 << QByteArray("ssNone") << 10;
     QTest::newRow("far too many stop at a readable size") << 12 << QByteArray("ssNone") << 8;
-    QTest::newRow("with a scroll bar, the layout's font") << 5 << QByteArray("ssVertical") << 12;
+    QTest::newRow("with a scroll bar, the layout's font") << 7 << QByteArray("ssVertical") << 12;
 }
 
-// A memo 48 pixels high, its lines in a 12-pixel font, each line below the
-// last by the font's character height.
+// A memo 71 pixels high, its lines in a 12-pixel font, each line below the
+// last by the font's character height. Seven lines hold in 10 pixels and
+// not in 11 in each Debian release's fonts, at either screen scale, by more
+// than a pixel: their strokes end 0.6 to 0.9 of the size below the last
+// line's top.
 void LayoutTest::memoFitsItsLinesBelowOneAnother()
 {
     QFETCH(int, lines);
@@ -381,7 +384,7 @@ void LayoutTest::memoFitsItsLinesBelowOneAnother()
     FakeServices fake;
     LayoutForm window(fake.services);
     window.load(form("  ClientHeight = 60\n"
-                     "  object Memo1: TMemo\n    Width = 100\n    Height = 48\n    BorderStyle = bsNone\n"
+                     "  object Memo1: TMemo\n    Width = 100\n    Height = 71\n    BorderStyle = bsNone\n"
                      "    Font.Height = -12\n    ScrollBars = " +
                      scrollBars + "\n    Lines.Strings = (\n" + strings + "    )\n  end\n"));
     auto* edit = window.window()->findChild<QTextEdit*>(QStringLiteral("Memo1"));
