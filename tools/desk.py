@@ -56,6 +56,14 @@ def on_xvfb(name):
     return _DESKTOPS[name]["server"] == "xvfb"
 
 
+def _kwin_major_version(kwin, env):
+    """KWin's major version, from its --version line ("kwin 6.3.6"); 0 when it prints none."""
+    result = subprocess.run([str(kwin), "--version"], env=env, capture_output=True, text=True)
+    words = result.stdout.split()
+    version = words[-1] if words else ""
+    return int(version.split(".")[0]) if version.split(".")[0].isdigit() else 0
+
+
 def _compiled_locales():
     """The folder of the locales the tests use (desk-settings/locales),
     compiled from the C library's sources once for all desks of the user: a
@@ -165,6 +173,9 @@ class Desk:
         self.env = None
         self.processes = []
         self.compositor = None
+        # The X display whose root window shows the compositor's output, where
+        # the compositor itself takes no screenshot.
+        self.picture_display = None
         # The file a window manager touches once it has started, where its
         # command names one.
         self.ready = None
@@ -202,7 +213,7 @@ class Desk:
         elif self.name == "gnome":
             self._start_gnome_shell()
         else:
-            self._start_xvfb()
+            self.env["DISPLAY"] = self._start_xvfb()
             self._start_window_manager(info["command"])
         # The session's name, as its login would set it: programs pick the
         # desktop's settings by it. Set once the desktop is up, which starts as it always did.
@@ -285,15 +296,16 @@ class Desk:
         finally:
             os.close(readable)
 
-    def _start_xvfb(self):
+    def _start_xvfb(self, screen=None, log="xvfb.log"):
         """Xvfb on a display it finds free itself (-displayfd: it names the
-        display once it accepts clients)."""
+        display once it accepts clients); returns that display."""
         number = self._first_line_of(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
-            "xvfb.log")
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", screen or self.screen, "-nolisten", "tcp",
+                        "-noreset"],
+            log)
         if not number or not number.strip().isdigit():
-            raise DeskError("X server starts", self.log("xvfb.log"))
-        self.env["DISPLAY"] = f":{number.strip()}"
+            raise DeskError("X server starts", self.log(log))
+        return f":{number.strip()}"
 
     def _wm_running(self):
         if self.compositor.poll() is not None or (self.ready and not self.ready.exists()):
@@ -329,16 +341,25 @@ class Desk:
                 raise DeskError("/tmp/.X11-unix exists for Xwayland's sockets", str(error)) from error
 
     def _start_kwin_wayland(self):
-        """KWin's Wayland session on a virtual 1024x768 output."""
+        """KWin's Wayland session on one 1024x768 output. KWin 6 without a
+        render node composites with QPainter and then offers no screenshot
+        of a virtual output, so it shows its output in a window that fills a
+        private Xvfb of the same size instead, whose root window is the
+        picture (picture_display, and DESK_PICTURE_DISPLAY on the desk)."""
         self._start_bus("session", "DBUS_SESSION_BUS_ADDRESS")
         self._x11_socket_folder()
         # The packaged binary carries a file capability that a container
         # refuses to run ("Operation not permitted"); a plain copy runs.
         kwin = self.tmp / "kwin_wayland"
         shutil.copy(shutil.which("kwin_wayland"), kwin)
+        output = ["--virtual"]
+        if _kwin_major_version(kwin, self.env) >= 6 and not list(Path("/dev/dri").glob("renderD*")):
+            self.picture_display = self._start_xvfb("1024x768x24", log="picture-xvfb.log")
+            self.env["DESK_PICTURE_DISPLAY"] = self.picture_display
+            output = ["--x11-display", self.picture_display]
         self.compositor = self.spawn(
-            [str(kwin), "--virtual", "--xwayland", "--socket", "velmora-desk", "--width", "1024",
-             "--height", "768", "--no-lockscreen"],
+            [str(kwin), *output, "--xwayland", "--socket", "velmora-desk", "--width", "1024", "--height", "768",
+             "--no-lockscreen"],
             log="desktop.log", env=dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1"))
         self._use_xwayland()
 

@@ -150,10 +150,7 @@ class E2E:
 
     def start_desktop(self, screen=None):
         """Brings up the desktop; screen sizes Xvfb's (WxHxD)."""
-        tools = ["xdpyinfo", "xdotool", "xwininfo", "convert", "identify"]
-        if self.on_xvfb:
-            tools.append("import")
-        self.require_tools(*tools)
+        self.require_tools("xdpyinfo", "xdotool", "xwininfo", "convert", "identify", "import")
         if not self.on_xvfb and subprocess.run(["/usr/bin/python3", "-c", "import dbus"],
                                                capture_output=True).returncode != 0:
             self.bail(f"python3 with D-Bus (python3-dbus) takes screenshots under {self.desktop}")
@@ -519,9 +516,12 @@ class E2E:
 
     def screenshot(self, path):
         """The whole screen as a PNG. Xwayland's root window holds no picture,
-        so under a compositor it is the compositor's own screenshot, which has
-        the same coordinates as the X screen (one output at 0,0)."""
-        if self.desktop == "kwin_wayland":
+        so under a compositor it is the compositor's own screenshot, or the X
+        server's that shows its output, which has the same coordinates as the
+        X screen (one output at 0,0)."""
+        if self.desk.picture_display:
+            argv = ["import", "-display", self.desk.picture_display, "-window", "root", str(path)]
+        elif self.desktop == "kwin_wayland":
             argv = ["/usr/bin/python3", str(HERE / "screenshot.py"), "kwin", str(path)]
         elif self.desktop == "gnome":
             argv = ["/usr/bin/python3", str(HERE / "screenshot.py"), "gnome", str(path)]
