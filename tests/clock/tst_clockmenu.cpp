@@ -162,8 +162,14 @@ void ClockMenuTest::checkMarkFlipsOncePerRealClick()
     for (const bool expected : {true, false, true}) {
         Form1->component<ui::TPopupMenu>("PopupMenu1")->popup(Form1->window()->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(Form1->component<ui::TMenuItem>("N3")->action()).center());
+        // As a hand does: the pointer travels from the menu's top down to the
+        // item in steps, and clicks there. Qt 6.8's menu takes no item under
+        // a pointer that has sent it only a few moves, so that a jitter
+        // picks nothing.
+        const QPoint item = menu->actionGeometry(Form1->component<ui::TMenuItem>("N3")->action()).center();
+        for (int step = 0; step <= 8; ++step)
+            QTest::mouseMove(menu, QPoint(item.x(), 2 + (item.y() - 2) * step / 8));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, item);
         QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }));
         QCOMPARE(Form1->component<ui::TMenuItem>("N3")->checked(), expected);
         QCOMPARE(Form1->component<ui::TMenuItem>("N3")->action()->isChecked(), expected);
