@@ -258,6 +258,33 @@ def test_package(e2e):
     e2e.check("and Korean under ko_KR", help_in, "ko_KR.UTF-8", "사용법: velmora")
     e2e.check("lintian finds no errors", lintian_errors)
 
+    # --- Installing it with apt --------------------------------------------------
+
+    def apt(*argv):
+        status, out = said("apt-get", *argv)
+        if status:
+            for line in out.splitlines()[-20:]:
+                e2e.note(f"  apt-get: {line}")
+        return status == 0
+
+    def installs_runs_and_goes():
+        """Installed for real, it runs from the path the desktop entry names,
+        and goes again without a trace."""
+        if not apt("install", "-y", "-q", "--no-install-recommends", str(deb.resolve())):
+            return False
+        try:
+            return subprocess.run(["/usr/bin/velmora", "--help"], capture_output=True).returncode == 0
+        finally:
+            if not apt("purge", "-y", "-q", "velmora"):
+                e2e.note("the package could not be removed again")
+
+    # The dependencies are this release's library names (Debian 13's carry t64).
+    e2e.check("apt finds everything the package depends on", apt, "install", "--simulate", "-q",
+              "--no-install-recommends", str(deb.resolve()))
+    # Only on a machine made for the test and thrown away afterwards (tools/inroot).
+    if os.environ.get("VELMORA_NEW_MACHINE") == "1":
+        e2e.check("apt installs it, it runs, and apt removes it", installs_runs_and_goes)
+
     # --- The unpacked program on a desktop ---------------------------------------
 
     e2e.start_desktop()
