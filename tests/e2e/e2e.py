@@ -109,7 +109,10 @@ class E2E:
         print(f"# {text}", flush=True)
 
     def bail(self, what):
-        """Fails the step at hand: nothing after it could be trusted."""
+        """Fails the step at hand: nothing after it could be trusted. The
+        screen as it was then is kept among the artifacts."""
+        if self.desk and self.desk.env:
+            self.save(f"failed-{os.getpid()}-{time.strftime('%H%M%S')}.png")
         pytest.fail(what, pytrace=False)
 
     def wait_until(self, seconds, predicate, *args):
