@@ -28,10 +28,13 @@ def started(e2e, environ):
     environ.delenv("LC_ALL", raising=False)
     environ.delenv("LC_TIME", raising=False)
     e2e.setup()
+    # GNOME's and Cinnamon's own default is 24 hours; ar_EG's day period shows in 12.
     if e2e.desktop == "gnome":
-        # GNOME's own default is 24 hours; ar_EG's day period shows in 12.
         e2e.require_tools("gsettings")
         e2e.run(["gsettings", "set", "org.gnome.desktop.interface", "clock-format", "12h"])
+    elif e2e.desktop == "cinnamon":
+        e2e.require_tools("gsettings")
+        e2e.run(["gsettings", "set", "org.cinnamon.desktop.interface", "clock-use-24h", "false"])
 
 
 def test_the_face_writes_arabic_indic_digits(e2e, started):
