@@ -258,20 +258,22 @@ void LabelTest::drawsTheFormatsDigitsInAFontForTheirScript_data()
 {
     QTest::addColumn<QString>("formats");
     QTest::addColumn<QString>("fontName");
+    QTest::addColumn<QString>("before"); // a word before the time
 
     const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
     const QString dotum = QStringLiteral("@Dotum");
-    QTest::newRow("Latin digits in the layouts' font") << "ja_JP" << gothic;
-    QTest::newRow("Bengali digits") << "bn_BD" << gothic;
-    QTest::newRow("Bengali digits in the Korean font") << "bn_BD" << dotum;
-    QTest::newRow("Devanagari digits of Marathi") << "mr_IN" << gothic;
-    QTest::newRow("Devanagari digits of Nepali in the Korean font") << "ne_NP" << dotum;
-    QTest::newRow("Hindi's Latin digits, Devanagari day period") << "hi_IN" << gothic;
-    QTest::newRow("Arabic-Indic digits") << "ar_EG" << gothic;
-    QTest::newRow("Persian digits") << "fa_IR" << dotum;
-    QTest::newRow("Thai day period") << "th_TH" << gothic;
-    QTest::newRow("Tibetan digits") << "dz_BT" << gothic;
-    QTest::newRow("Myanmar digits") << "my_MM" << gothic;
+    QTest::newRow("Latin digits in the layouts' font") << "ja_JP" << gothic << QString();
+    QTest::newRow("Bengali digits") << "bn_BD" << gothic << QString();
+    QTest::newRow("Bengali digits in the Korean font") << "bn_BD" << dotum << QString();
+    QTest::newRow("Devanagari digits of Marathi") << "mr_IN" << gothic << QString();
+    QTest::newRow("Devanagari digits of Nepali in the Korean font") << "ne_NP" << dotum << QString();
+    QTest::newRow("Hindi's Latin digits, Devanagari day period") << "hi_IN" << gothic << QString();
+    QTest::newRow("Arabic-Indic digits") << "ar_EG" << gothic << QString();
+    QTest::newRow("Persian digits") << "fa_IR" << dotum << QString();
+    QTest::newRow("Thai day period") << "th_TH" << gothic << QString();
+    QTest::newRow("Tibetan digits") << "dz_BT" << gothic << QString();
+    QTest::newRow("Myanmar digits") << "my_MM" << gothic << QString();
+    QTest::newRow("Bengali digits after a Latin word") << "bn_BD" << gothic << QStringLiteral("Time ");
 }
 
 // Qt warns of each font it passes over for a script that needs shaping
@@ -282,6 +284,7 @@ void LabelTest::drawsTheFormatsDigitsInAFontForTheirScript()
 {
     QFETCH(QString, formats);
     QFETCH(QString, fontName);
+    QFETCH(QString, before);
     FakeServices fake;
     installFontSubstitutes();
     fake.regional.set(platform::RegionalSettings::fromLocale(QLocale(QStringLiteral("ja_JP"))));
@@ -292,7 +295,7 @@ void LabelTest::drawsTheFormatsDigitsInAFontForTheirScript()
     platform::RegionalSettings settings = platform::RegionalSettings::fromLocale(QLocale(formats));
     settings.twelveHour = true;
     fake.regional.set(settings);
-    label->setCaption(platform::formatLongTime(QTime(21, 5, 7), settings));
+    label->setCaption(before + platform::formatLongTime(QTime(21, 5, 7), settings));
     const QRect drawn = inkBounds(drawnText(form.face(), margin));
     QVERIFY(!drawn.isEmpty());
     QVERIFY2(QRect(QPoint(), form.face()->size()).contains(drawn),
@@ -492,24 +495,31 @@ void LabelTest::redrawsItsDigitsWhenTheFormatsChange_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("autoSize");
 
     QTest::newRow("to formats writing the caption's digits") << "ja_JP"
-                                                             << "ar_EG";
+                                                             << "ar_EG" << false;
     QTest::newRow("to formats of Latin digits") << "ar_EG"
-                                                << "ja_JP";
+                                                << "ja_JP" << false;
+    QTest::newRow("sized to its text, to formats writing the caption's digits") << "ja_JP"
+                                                                                << "ar_EG" << true;
+    QTest::newRow("sized to its text, to formats of Latin digits") << "ar_EG"
+                                                                   << "ja_JP" << true;
 }
 
 // A caption of Arabic-Indic digits stays as it is while the formats change,
 // and is drawn anew at once: in the font for their script once they are the
-// formats' digits, else in whichever font the desktop finds for them.
+// formats' digits, else in whichever font the desktop finds for them; a
+// label sized to its text takes the size they have in that font.
 void LabelTest::redrawsItsDigitsWhenTheFormatsChange()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
+    QFETCH(bool, autoSize);
     FakeServices fake;
     installFontSubstitutes();
     fake.regional.set(platform::RegionalSettings::fromLocale(QLocale(from)));
-    LabelForm form(fake.services, false, QStringLiteral("ＭＳ Ｐゴシック"), 200);
+    LabelForm form(fake.services, autoSize, QStringLiteral("ＭＳ Ｐゴシック"), 200);
     form.show();
     form.component<ui::TLabel>("Label1")->setCaption(QStringLiteral("٠٩:٠٥"));
     paintPending();
@@ -519,6 +529,8 @@ void LabelTest::redrawsItsDigitsWhenTheFormatsChange()
     const QImage after = onScreen(form.face());
     QVERIFY(after != before);
     QCOMPARE(after, form.face()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (autoSize)
+        QCOMPARE(form.face()->size(), form.face()->sizeHint());
 }
 
 QTEST_MAIN(LabelTest)
