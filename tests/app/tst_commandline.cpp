@@ -11,6 +11,7 @@ private slots:
     void init() { failOnWarnings(); }
     void answersOrStarts_data();
     void answersOrStarts();
+    void readsNoOptionInItsOwnName();
 };
 
 // An exit status of -1 means the program starts.
@@ -89,6 +90,20 @@ void CommandLineTest::answersOrStarts()
     QCOMPARE(answered.value_or(-1), status);
     QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
     QCOMPARE(complained, err);
+}
+
+// The first argument is the program's name as it was started, whatever it
+// looks like (`exec -a -session velmora`): Qt reads no option there, nor
+// the next argument as its value.
+void CommandLineTest::readsNoOptionInItsOwnName()
+{
+    QString printed;
+    QString complained;
+    QTextStream outStream(&printed);
+    QTextStream errStream(&complained);
+    const auto answered = app::answerCommandLine({"-session", "--display=:1"}, outStream, errStream);
+    QCOMPARE(answered.value_or(-1), 2);
+    QVERIFY2(complained.contains(u"'--display :1'"), qPrintable(complained));
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -201,6 +201,7 @@ void TranslationTest::windowsSpeakIt_data()
     QTest::addColumn<QString>("oneMinute");
     QTest::addColumn<QString>("stopwatch"); // its face before and after a reset
     QTest::addColumn<QString>("close");     // the about window's button
+    QTest::addColumn<QString>("refused");   // the command line's word for an unknown option
 
     QTest::newRow("Japanese, as written")
         << QStringList{"ja-JP"}
@@ -211,7 +212,8 @@ void TranslationTest::windowsSpeakIt_data()
         << "時間です!!"
         << "1分"
         << "stopwatch|StopWatch"
-        << "閉じる";
+        << "閉じる"
+        << "unknown option '%1'";
     QTest::newRow("German") << QStringList{"de-DE", "de"}
                             << "Kalender anzeigen|Timer anzeigen|Stoppuhr anzeigen|Alle anzeigen|Durchscheinend|"
                                "Fenster gemeinsam verschieben|Über Velmora|Beenden"
@@ -221,7 +223,8 @@ void TranslationTest::windowsSpeakIt_data()
                             << "Zeit ist um!!"
                             << "1 Min."
                             << "Stoppuhr|Stoppuhr"
-                            << "Schließen";
+                            << "Schließen"
+                            << "unbekannte Option „%1“";
     QTest::newRow("C, in English")
         << QStringList{"C"}
         << "Show Calendar|Show Timer|Show Stopwatch|Show All|Translucent|Move Windows Together|About Velmora|Quit"
@@ -231,7 +234,8 @@ void TranslationTest::windowsSpeakIt_data()
         << "Time's up!!"
         << "1 min"
         << "stopwatch|StopWatch"
-        << "Close";
+        << "Close"
+        << "unknown option '%1'";
 }
 
 void TranslationTest::windowsSpeakIt()
@@ -245,8 +249,12 @@ void TranslationTest::windowsSpeakIt()
     QFETCH(QString, oneMinute);
     QFETCH(QString, stopwatch);
     QFETCH(QString, close);
+    QFETCH(QString, refused);
 
     install(uiLanguages);
+    // The command line's texts, read before there is an application.
+    QCOMPARE(ui::translated(translator_.get(), QStringLiteral("CommandLine"), QStringLiteral("unknown option '%1'")),
+             refused);
     Program program({.clockShown = true}); // Wednesday, 09:05:07.250
     QCOMPARE(menuCaptions(Form1, {"N1", "N2", "N5", "N6", "N3", "N7", "N4", "Exit1"}), clockMenu);
     QCOMPARE(accessibleNames(), names);

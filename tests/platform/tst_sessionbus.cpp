@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,7 @@ enum class Before {
     StoppedBus,      // a bus that does not answer yet, as one started on demand
     SocketOfDeadBus, // a socket left behind by a bus that was killed
     NotListening,    // a bus's socket, made a moment before the bus listens
+    MadeAnew,        // such a socket, refusing past its few questions, then made anew
 };
 
 void SessionBusTest::takesUpABusThatComesLater_data()
@@ -238,6 +240,7 @@ void SessionBusTest::takesUpABusThatComesLater_data()
     QTest::newRow("a dead bus's socket, then a new bus in its place") << Before::SocketOfDeadBus;
     // Nothing changes in the folder as the bus begins to listen.
     QTest::newRow("a socket made before its bus listens, asked again shortly") << Before::NotListening;
+    QTest::newRow("a socket refusing past its few questions, made anew, asked again shortly") << Before::MadeAnew;
 }
 
 void SessionBusTest::takesUpABusThatComesLater()
@@ -265,16 +268,26 @@ void SessionBusTest::takesUpABusThatComesLater()
         }
         QVERIFY(QFile::exists(socket));
     }
-    const int notListening = before == Before::NotListening ? boundSocket(socket) : -1;
-    const auto close = qScopeGuard([notListening] {
+    const bool refusing = before == Before::NotListening || before == Before::MadeAnew;
+    int notListening = refusing ? boundSocket(socket) : -1;
+    const auto close = qScopeGuard([&notListening] {
         if (notListening >= 0)
             ::close(notListening);
     });
-    QCOMPARE(notListening >= 0, before == Before::NotListening);
+    QCOMPARE(notListening >= 0, refusing);
 
-    SessionBusWatch watch({addressOf(socket).toUtf8(), socket});
-    const Came came(watch);
-    QCOMPARE(watch.watchedFolder(), before == Before::NoFolder ? runtime.path() : folder);
+    std::optional<SessionBusWatch> watch(std::in_place, AwaitedBus{addressOf(socket).toUtf8(), socket});
+    Came came(*watch);
+    QCOMPARE(watch->watchedFolder(), before == Before::NoFolder ? runtime.path() : folder);
+    if (before == Before::MadeAnew) {
+        // Past every question a refusal brings; the change in the folder
+        // brings a few more.
+        QTest::qWait(2500);
+        ::close(notListening);
+        QVERIFY(QFile::remove(socket));
+        notListening = boundSocket(socket);
+        QVERIFY(notListening >= 0);
+    }
     // Long past a few quick questions after a change: a bus started on
     // demand may take its time.
     QTest::qWait(before == Before::StoppedBus ? 2500 : 300);
@@ -282,7 +295,7 @@ void SessionBusTest::takesUpABusThatComesLater()
 
     if (before == Before::StoppedBus) {
         ::kill(pid_t(early.processId()), SIGCONT);
-    } else if (before == Before::NotListening) {
+    } else if (refusing) {
         QCOMPARE(::listen(notListening, 16), 0);
         if (!startBusOn(bus, notListening))
             QSKIP("no dbus-daemon");
@@ -296,7 +309,17 @@ void SessionBusTest::takesUpABusThatComesLater()
     QVERIFY(came.connection->isConnected());
     // The very bus that listens there.
     QCOMPARE(busProcess(*came.connection), (before == Before::StoppedBus ? early : bus).processId());
-    QVERIFY(watch.watchedFolder().isEmpty());
+    QVERIFY(watch->watchedFolder().isEmpty());
+
+    // Once the watch and those who took the connection let it go, the bus
+    // sees it leave.
+    const QString taken = came.connection->baseService();
+    came.connection.reset();
+    watch.reset();
+    const QString observer = QStringLiteral("velmora-test-observer");
+    const auto disconnect = qScopeGuard([&observer] { QDBusConnection::disconnectFromBus(observer); });
+    const QDBusConnection other = QDBusConnection::connectToBus(addressOf(socket), observer);
+    QCOMPARE(eventually([&] { return other.interface()->isServiceRegistered(taken).value(); }, false), false);
 }
 
 void SessionBusTest::nothingHappensWhileNoBusComes_data()
@@ -304,12 +327,14 @@ void SessionBusTest::nothingHappensWhileNoBusComes_data()
     QTest::addColumn<QString>("address"); // "socket": the row's folder's "bus"
     QTest::addColumn<bool>("busComesThere");
     QTest::addColumn<bool>("watched");
-    QTest::newRow("a socket that never comes: only its folder is watched") << "socket" << false << true;
+    QTest::addColumn<bool>("refusing"); // a socket there that refuses every connection
+    QTest::newRow("a socket that never comes: only its folder is watched") << "socket" << false << true << false;
+    QTest::newRow("a socket that refuses: asked a few more times, then no more") << "socket" << false << true << true;
     // The kernel tells of no abstract socket: only asking it again and again
     // would find one, and that is never done.
     QTest::newRow("an abstract socket: not watched, and a bus that comes there is not taken up")
-        << "unix:abstract=velmora-late-%1" << true << false;
-    QTest::newRow("a TCP address: not watched") << "tcp:host=127.0.0.1,port=1" << false << false;
+        << "unix:abstract=velmora-late-%1" << true << false << false;
+    QTest::newRow("a TCP address: not watched") << "tcp:host=127.0.0.1,port=1" << false << false << false;
 }
 
 void SessionBusTest::nothingHappensWhileNoBusComes()
@@ -317,8 +342,15 @@ void SessionBusTest::nothingHappensWhileNoBusComes()
     QFETCH(QString, address);
     QFETCH(bool, busComesThere);
     QFETCH(bool, watched);
+    QFETCH(bool, refusing);
     QTemporaryDir runtime;
     const QString socket = runtime.filePath(QStringLiteral("bus"));
+    const int refused = refusing ? boundSocket(socket) : -1;
+    const auto close = qScopeGuard([refused] {
+        if (refused >= 0)
+            ::close(refused);
+    });
+    QCOMPARE(refused >= 0, refusing);
     if (address == u"socket")
         address = addressOf(socket);
     else if (address.contains(u"%1"))
@@ -327,7 +359,7 @@ void SessionBusTest::nothingHappensWhileNoBusComes()
     const AwaitedBus awaited = settleSessionBus(300ms);
     QCOMPARE(awaited.socket.isEmpty(), !watched);
 
-    const TimerEvents timers;
+    TimerEvents timers;
     SessionBusWatch watch(awaited);
     const Came came(watch);
     QCOMPARE(watch.watchedFolder(), watched ? runtime.path() : QString());
@@ -340,6 +372,12 @@ void SessionBusTest::nothingHappensWhileNoBusComes()
     const auto stop = qScopeGuard([&bus] { stopBus(bus); });
     if (busComesThere && !startBus(bus, address))
         QSKIP("no dbus-daemon");
+    if (refusing) {
+        // The few questions after a refusal, each after a longer pause.
+        QTest::qWait(2500);
+        QVERIFY(timers.fired > 0);
+        timers.fired = 0;
+    }
     QTest::qWait(1000);
     QCOMPARE(came.count, 0);
     QCOMPARE(timers.fired, 0);

@@ -281,14 +281,17 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("desktop");  // the desktop font's families
     QTest::addColumn<QStringList>("families"); // empty: the desktop's font as it was
+    QTest::addColumn<bool>("shipped");         // from the program's own font table
 
     const QStringList sans{QStringLiteral("DejaVu Sans")};
-    QTest::newRow("Japanese: the desktop's font") << "ja" << sans << QStringList();
-    QTest::newRow("Latin: the desktop's font") << "fr" << sans << QStringList();
-    QTest::newRow("simplified Chinese") << "zh_CN" << sans << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
-    QTest::newRow("Arabic") << "ar" << sans << QStringList{"Noto Sans Arabic", "DejaVu Sans"};
+    QTest::newRow("Japanese: the desktop's font") << "ja" << sans << QStringList() << false;
+    QTest::newRow("Latin: the desktop's font") << "fr" << sans << QStringList() << false;
+    QTest::newRow("simplified Chinese") << "zh_CN" << sans << QStringList{"Noto Sans CJK SC", "DejaVu Sans"} << false;
+    QTest::newRow("Arabic") << "ar" << sans << QStringList{"Noto Sans Arabic", "DejaVu Sans"} << false;
     QTest::newRow("a desktop font already naming the script's font takes it first, once")
-        << "zh_CN" << QStringList{"DejaVu Sans", "Noto Sans CJK SC"} << QStringList{"Noto Sans CJK SC", "DejaVu Sans"};
+        << "zh_CN" << QStringList{"DejaVu Sans", "Noto Sans CJK SC"} << QStringList{"Noto Sans CJK SC", "DejaVu Sans"}
+        << false;
+    QTest::newRow("Korean, from the program's table") << "ko" << sans << QStringList{"UnDotum", "DejaVu Sans"} << true;
 }
 
 // The menus and tooltips, drawn in the desktop's font, take the script's own
@@ -298,6 +301,7 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont()
     QFETCH(QString, language);
     QFETCH(QStringList, desktop);
     QFETCH(QStringList, families);
+    QFETCH(bool, shipped);
     const StringTable table = StringTable::fromText(QStringLiteral("fonts.dfm"),
                                                     "object Fonts: TStringTable\n"
                                                     "  Substitutes = (\n"
@@ -311,7 +315,10 @@ void LayoutTest::desktopTextsLeadWithTheScriptsFont()
     QFont desktopFont = before;
     desktopFont.setFamilies(desktop);
     QApplication::setFont(desktopFont);
-    installDesktopFont(table, QLocale(language));
+    if (shipped)
+        installDesktopFont(QLocale(language));
+    else
+        installDesktopFont(table, QLocale(language));
     const QStringList installed = QApplication::font().families();
     QApplication::setFont(before);
     QCOMPARE(installed, families.isEmpty() ? desktop : families);
@@ -338,6 +345,12 @@ void LayoutTest::drawsAPictureOverTheFormsColour()
                                 "    Picture = 'gradient.jpg'\n    Stretch = ") +
                      (stretch ? "True" : "False") + "\n  end\n"));
     window.show();
+    {
+        // The picture is drawn into memory that may hold anything: such a
+        // block, opaque, freed just before.
+        QImage held(QSize(40, 40) * window.window()->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        held.fill(Qt::black);
+    }
     const QImage drawn = window.window()->grab().toImage();
     const int scale = int(drawn.devicePixelRatio());
     QCOMPARE(drawn.pixelColor(10 * scale, 32 * scale) == QColor(Qt::red), !stretch);
@@ -359,28 +372,39 @@ void LayoutTest::drawsAPictureOverTheFormsColour()
 void LayoutTest::memoFitsItsLinesBelowOneAnother_data()
 {
     QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("last"); // the last line, when not "Line N"
     QTest::addColumn<QByteArray>("scrollBars");
     QTest::addColumn<int>("pixelSize"); // of the font it draws them in
+    QTest::addColumn<bool>("apart");    // further than the font's height from one line to the next
 
-    QTest::newRow("lines that fit keep the layout's font") << 3 << QByteArray("ssNone") << 12;
-    QTest::newRow("a line too many: the largest font whose strokes it holds") << 7 << QByteArray("ssNone") << 10;
-    QTest::newRow("far too many stop at a readable size") << 12 << QByteArray("ssNone") << 8;
-    QTest::newRow("with a scroll bar, the layout's font") << 7 << QByteArray("ssVertical") << 12;
+    QTest::newRow("lines that fit keep the layout's font") << 3 << QByteArray() << QByteArray("ssNone") << 12 << false;
+    QTest::newRow("a line too many: the largest font whose strokes it holds")
+        << 7 << QByteArray() << QByteArray("ssNone") << 10 << false;
+    QTest::newRow("far too many stop at a readable size") << 12 << QByteArray() << QByteArray("ssNone") << 8 << false;
+    QTest::newRow("with a scroll bar, the layout's font")
+        << 7 << QByteArray() << QByteArray("ssVertical") << 12 << false;
+    // U+01FA, an A with a ring and an acute, reaches above the font's height.
+    QTest::newRow("a line led by a letter taller than the font stands the lines further apart")
+        << 2 << QByteArray("\xc7\xbag") << QByteArray("ssNone") << 12 << true;
 }
 
 // A memo 71 pixels high, its lines in a 12-pixel font, each line below the
-// last by the font's character height. Seven lines hold in 10 pixels and
-// not in 11 in each Debian release's fonts, at either screen scale, by more
-// than a pixel: their strokes end 0.6 to 0.9 of the size below the last
-// line's top.
+// last by the font's character height, or further where a line's strokes
+// reach beyond it. Seven lines hold in 10 pixels and not in 11 in each
+// Debian release's fonts, at either screen scale, by more than a pixel:
+// their strokes end 0.6 to 0.9 of the size below the last line's top.
 void LayoutTest::memoFitsItsLinesBelowOneAnother()
 {
     QFETCH(int, lines);
+    QFETCH(QByteArray, last);
     QFETCH(QByteArray, scrollBars);
     QFETCH(int, pixelSize);
+    QFETCH(bool, apart);
     QByteArray strings;
-    for (int i = 0; i < lines; ++i)
-        strings += "      'Line " + QByteArray::number(i + 1) + "'\n";
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray line = i == lines - 1 && !last.isEmpty() ? last : "Line " + QByteArray::number(i + 1);
+        strings += "      '" + line + "'\n";
+    }
     FakeServices fake;
     LayoutForm window(fake.services);
     window.load(form("  ClientHeight = 60\n"
@@ -392,9 +416,11 @@ void LayoutTest::memoFitsItsLinesBelowOneAnother()
     QCOMPARE(edit->document()->defaultFont().pixelSize(), pixelSize);
     QCOMPARE(edit->document()->blockCount(), lines);
     const QAbstractTextDocumentLayout* layout = edit->document()->documentLayout();
-    for (QTextBlock block = edit->document()->begin().next(); block.isValid(); block = block.next())
-        QCOMPARE(layout->blockBoundingRect(block).top() - layout->blockBoundingRect(block.previous()).top(),
-                 qreal(pixelSize));
+    for (QTextBlock block = edit->document()->begin().next(); block.isValid(); block = block.next()) {
+        const qreal pitch = layout->blockBoundingRect(block).top() - layout->blockBoundingRect(block.previous()).top();
+        QCOMPARE(pitch > pixelSize, apart);
+        QVERIFY(pitch >= pixelSize);
+    }
 }
 
 QTEST_MAIN(LayoutTest)
