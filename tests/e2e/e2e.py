@@ -11,6 +11,7 @@ Where the windows stand comes from places.py, the placement rules written
 out as numbers.
 """
 
+import functools
 import hashlib
 import os
 import re
@@ -77,6 +78,15 @@ class Program:
             return self.log_path.read_text(errors="replace")
         except OSError:
             return ""
+
+
+@functools.cache
+def gnome_shell_major_version():
+    """GNOME Shell's major version, where a test states a rule that changed
+    with it; 0 where it prints none."""
+    version = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True).stdout
+    major = re.search(r"(\d+)\.", version)
+    return int(major.group(1)) if major else 0
 
 
 class E2E:

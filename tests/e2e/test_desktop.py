@@ -10,6 +10,7 @@ from pathlib import Path
 
 import pytest
 
+import e2e as e2e_module
 from conftest import step
 
 # The clock's menu items, counted from the top.
@@ -143,16 +144,9 @@ def test_restoring_the_clock_shows_the_same_windows_where_they_were(restored):
 GNOME_SHELL_FORGETS_THE_PAGER_STATE = 48
 
 
-def gnome_shell_forgets_the_pager_state(desktop):
-    if desktop != "gnome":
-        return False
-    major = re.search(r"(\d+)\.", subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True).stdout)
-    return bool(major) and int(major.group(1)) >= GNOME_SHELL_FORGETS_THE_PAGER_STATE
-
-
 def test_the_windows_shown_again_stay_out_of_taskbars_and_pagers(e2e, windows, restored):
     """Shown again, they are new to the window manager: their state is said anew."""
-    if gnome_shell_forgets_the_pager_state(e2e.desktop):
+    if e2e.desktop == "gnome" and e2e_module.gnome_shell_major_version() >= GNOME_SHELL_FORGETS_THE_PAGER_STATE:
         assert e2e.wait_until(3, lambda: all("_NET_WM_STATE_SKIP_TASKBAR" in e2e.window_state(windows[name])
                                              for name in COMPANIONS))
     else:

@@ -13,14 +13,12 @@ activating a dialog takes its owner off every workspace, and a mapped window
 asked onto every workspace is marked sticky but stays where it is. There the
 test checks what the program asks for, and that it goes on ticking."""
 
-import functools
 import hashlib
-import re
-import subprocess
 import time
 
 import pytest
 
+import e2e as e2e_module
 from conftest import step
 
 # The clock's menu items, counted from the top.
@@ -36,12 +34,9 @@ REQUESTS_ONLY = {"cinnamon"}
 WINDOWS = ("clock", "calendar", "timer", "stopwatch")
 
 
-@functools.cache
 def about_follows_clock(desktop):
     if desktop == "gnome":
-        version = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True).stdout
-        major = re.search(r"(\d+)\.", version)
-        return bool(major) and int(major.group(1)) >= GNOME_SHELL_KEEPS_DIALOGS_WITH_OWNERS
+        return e2e_module.gnome_shell_major_version() >= GNOME_SHELL_KEEPS_DIALOGS_WITH_OWNERS
     return desktop in ABOUT_FOLLOWS_CLOCK
 
 
